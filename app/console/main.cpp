@@ -1,0 +1,62 @@
+// kestrava-console [--dir PATH] [--seed N] [SCRIPT]: the game without a
+// window, driven by commands from a script or standard input.
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "console.h"
+#include "game.h"
+
+int main(int argc, char** argv) {
+    using namespace kestrava;
+    std::string dir, script;
+    std::optional<unsigned long long> seed;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--dir" && i + 1 < argc) dir = argv[++i];
+        else if (arg == "--seed" && i + 1 < argc) {
+            try {
+                seed = std::stoull(argv[++i]);
+            } catch (const std::exception&) {
+                std::cerr << "kestrava-console: --seed takes a whole number\n";
+                return 2;
+            }
+        } else if (arg == "--help" || arg == "-h") {
+            std::cout << "usage: kestrava-console [--dir PATH] [--seed N] [SCRIPT]\n";
+            return 0;
+        } else if (!arg.empty() && arg[0] != '-' && script.empty()) script = arg;
+        else {
+            std::cerr << "kestrava-console: unknown argument " << arg << "\n";
+            return 2;
+        }
+    }
+
+    GameFolder folder(dir.empty() ? GameFolder::defaultPlayerDir() : std::filesystem::path(dir), GameFolder::dataDirBeside(argv[0]));
+    if (auto prepared = folder.preparePlayerDir(); !prepared) {
+        std::cerr << "kestrava-console: " << prepared.error() << "\n";
+        return 1;
+    }
+    Clock clock;
+    Random random(clock);
+    if (seed) random.seed(*seed);
+    RecordingSoundBackend backend;
+    Sound sound(folder, backend);
+    Game game(folder, random, sound);
+    Console console(game);
+    game.start();
+
+    std::ifstream file;
+    if (!script.empty()) {
+        file.open(script);
+        if (!file) {
+            std::cerr << "kestrava-console: cannot open " << script << "\n";
+            return 1;
+        }
+    }
+    std::istream& in = script.empty() ? std::cin : file;
+    for (std::string line; !console.finished() && std::getline(in, line);) {
+        for (const auto& out : console.run(line)) std::cout << out << "\n";
+        std::cout.flush();
+    }
+    return 0;
+}

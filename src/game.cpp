@@ -1,0 +1,36 @@
+#include "game.h"
+
+#include "media/gif.h"
+#include "media/picture_form.h"
+#include "raising/screens.h"
+
+namespace kestrava {
+
+Game::Game(const GameFolder& folder_, Random& random_, Sound& sound_)
+    : host(*this), folder(folder_), random(random_), sound(sound_) {
+    host.registerScreen("PictureForm", [](Game& g) { return std::make_unique<PictureForm>(g); });
+    registerRaisingScreens(host);
+}
+
+void Game::start() {
+    host.dispatch([&] { host.show("Title"); });
+}
+
+Picture Game::builtinPicture(std::string_view name) {
+    auto* store = dynamic_cast<PictureForm*>(host.load("PictureForm"));
+    return store ? store->picture(name) : Picture{};
+}
+
+Picture Game::picture(std::string_view path) const {
+    auto loaded = loadPicture(folder, path);
+    return loaded ? loaded.value() : Picture{};
+}
+
+void Game::handOver(std::string_view from, std::string_view to) {
+    if (!host.knows(to)) return;
+    std::string fromName(from);  // the caller's name may die with its screen
+    host.show(to);
+    host.close(fromName);
+}
+
+}  // namespace kestrava

@@ -1,0 +1,21 @@
+// Loading pictures: GIF files decoded with giflib.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "media/picture.h"
+#include "state/result.h"
+
+namespace kestrava {
+
+class GameFolder;
+
+// Decodes the first image of a GIF into a picture of that source.
+Result<Picture> decodeGif(std::string_view bytes, std::string source);
+
+// Loads a picture by its path in the game folder; a missing or broken file
+// is a failure the caller sees.
+Result<Picture> loadPicture(const GameFolder& folder, std::string_view path);
+
+}  // namespace kestrava

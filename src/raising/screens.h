@@ -1,0 +1,10 @@
+// The screens of the raising loop.
+#pragma once
+
+namespace kestrava {
+
+class Host;
+
+void registerRaisingScreens(Host& host);
+
+}  // namespace kestrava

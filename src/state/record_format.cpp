@@ -1,0 +1,114 @@
+#include "state/record_format.h"
+
+#include <cctype>
+#include <cstdlib>
+
+#include "state/values.h"
+
+namespace kestrava {
+
+std::optional<double> RecordValue::asNumber() const {
+    if (kind == Kind::Number) return number;
+    if (kind == Kind::Text) return parseNumber(text);
+    return std::nullopt;
+}
+
+std::optional<double> parseNumber(std::string_view s) {
+    size_t i = 0;
+    if (i < s.size() && s[i] == '-') ++i;
+    size_t intDigits = 0, fracDigits = 0;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { ++i; ++intDigits; }
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { ++i; ++fracDigits; }
+    }
+    if (i != s.size() || intDigits + fracDigits == 0 || intDigits + fracDigits > 30) return std::nullopt;
+    std::string copy(s);
+    return std::strtod(copy.c_str(), nullptr);
+}
+
+std::string writeValue(const RecordValue& v) {
+    switch (v.kind) {
+    case RecordValue::Kind::Empty: return "";
+    case RecordValue::Kind::Number: return formatNumber(v.number);
+    case RecordValue::Kind::Text: return "\"" + v.text + "\"";
+    case RecordValue::Kind::Flag: return v.flag ? "#TRUE#" : "#FALSE#";
+    }
+    return "";
+}
+
+Result<RecordValue> parseValue(std::string_view s) {
+    if (s.empty()) return Result<RecordValue>::ok(RecordValue::empty());
+    if (s == "#TRUE#") return Result<RecordValue>::ok(RecordValue::ofFlag(true));
+    if (s == "#FALSE#") return Result<RecordValue>::ok(RecordValue::ofFlag(false));
+    if (s.size() >= 2 && s.front() == '"' && s.back() == '"') {
+        std::string_view inner = s.substr(1, s.size() - 2);
+        if (inner.find('"') != std::string_view::npos)
+            return Result<RecordValue>::fail("a text holds a double quote");
+        return Result<RecordValue>::ok(RecordValue::ofText(std::string(inner)));
+    }
+    if (auto n = parseNumber(s)) return Result<RecordValue>::ok(RecordValue::ofNumber(*n));
+    return Result<RecordValue>::fail("not a value of the record format: " + std::string(s));
+}
+
+std::string writeLine(const RecordLine& line) {
+    std::string out;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (i) out += ',';
+        out += writeValue(line[i]);
+    }
+    return out;
+}
+
+Result<RecordLine> parseLine(std::string_view line) {
+    RecordLine values;
+    size_t i = 0;
+    while (true) {
+        size_t end = i;
+        if (end < line.size() && line[end] == '"') {
+            // A text runs to the next quote; commas inside it are part of it.
+            size_t close = line.find('"', end + 1);
+            if (close == std::string_view::npos) return Result<RecordLine>::fail("a text has no closing quote");
+            end = close + 1;
+            if (end < line.size() && line[end] != ',')
+                return Result<RecordLine>::fail("something follows a closing quote");
+        } else {
+            end = line.find(',', i);
+            if (end == std::string_view::npos) end = line.size();
+        }
+        auto value = parseValue(line.substr(i, end - i));
+        if (!value) return Result<RecordLine>::fail(value.error());
+        values.push_back(value.value());
+        if (end >= line.size()) break;
+        i = end + 1;  // past the comma
+        if (i == line.size()) { values.push_back(RecordValue::empty()); break; }
+    }
+    return Result<RecordLine>::ok(std::move(values));
+}
+
+std::string writeRecord(const std::vector<RecordLine>& lines) {
+    std::string out;
+    for (const auto& line : lines) out += writeLine(line) + "\r\n";
+    return out;
+}
+
+Result<std::vector<RecordLine>> parseRecord(std::string_view text) {
+    std::vector<RecordLine> lines;
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t nl = text.find('\n', i);
+        size_t end = nl == std::string_view::npos ? text.size() : nl;
+        std::string_view raw = text.substr(i, end - i);
+        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+        if (raw.find('\r') != std::string_view::npos)
+            return Result<std::vector<RecordLine>>::fail("line " + std::to_string(lines.size() + 1) + ": a stray carriage return");
+        auto line = parseLine(raw);
+        if (!line) return Result<std::vector<RecordLine>>::fail("line " + std::to_string(lines.size() + 1) + ": " + line.error());
+        lines.push_back(std::move(line.value()));
+        if (nl == std::string_view::npos) break;
+        i = nl + 1;
+    }
+    return Result<std::vector<RecordLine>>::ok(std::move(lines));
+}
+
+}  // namespace kestrava

@@ -1,0 +1,26 @@
+// The settings file "Config.ksc": three lines of the record format.
+//   1: AutoDay, AutoDayInterval, StopOnVisitor
+//   2: BgmOn, AutoBattleInterval, SoundOn
+//   3: ExtrasUnlocked (#TRUE#, or nothing while the extras are locked)
+#pragma once
+
+#include "state/result.h"
+
+namespace kestrava {
+
+struct GameState;
+class GameFolder;
+
+inline constexpr const char* kSettingsFile = "Config.ksc";
+
+// The settings a player has before any were chosen: no automatic days, five
+// seconds between them, stop for visitors, the slowest battles, music and
+// effects off, extras locked.
+void applyDefaultSettings(GameState& state);
+
+// Reads the seven settings. A missing or unreadable file gives the defaults
+// (and says why); the file is taken whole or not at all.
+Status readSettings(GameState& state, const GameFolder& folder);
+Status writeSettings(const GameState& state, const GameFolder& folder);
+
+}  // namespace kestrava

@@ -1,0 +1,18 @@
+// Conversion between the program's UTF-8 and the Shift-JIS (code page 932)
+// of every data file. Used at the file boundary only.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "state/result.h"
+
+namespace kestrava {
+
+Result<std::string> shiftJisToUtf8(std::string_view bytes);
+Result<std::string> utf8ToShiftJis(std::string_view text);
+
+// True when every character of the UTF-8 text has a Shift-JIS form.
+bool fitsShiftJis(std::string_view text);
+
+}  // namespace kestrava

@@ -1,0 +1,146 @@
+// Controls of the window layer: plain data that a front end draws, plus the
+// handlers that the core runs when a player acts on them.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "media/picture.h"
+
+namespace kestrava {
+
+class Screen;
+
+enum class ControlType { Button, Label, OptionButton, CheckBox, Frame, TextBox, ComboBox, ListBox, PictureBox, Image, Timer };
+
+enum class Align { Left, Center, Right };
+
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// Colours are 0xRRGGBB.
+using Rgb = std::uint32_t;
+
+class Control {
+public:
+    Control(Screen& owner, ControlType type, std::string name, Rect geometry, std::string caption = "");
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    ControlType type() const { return type_; }
+    const std::string& name() const { return name_; }
+    Screen& owner() const { return owner_; }
+
+    Rect geometry;
+    std::string caption;
+    bool visible = true;
+    bool enabled = true;
+    // The frame this control sits in, or none: geometry is then relative to it.
+    const Control* container = nullptr;
+
+    // Looks: unset colours take the front end's defaults.
+    std::optional<Rgb> foreColor;
+    std::optional<Rgb> backColor;
+    bool bold = false;
+    int fontSize = 9;  // points
+    Align align = Align::Left;
+    bool border = false;  // a label or picture box drawn with a sunken border
+
+    std::function<void()> onClick;
+
+private:
+    Screen& owner_;
+    ControlType type_;
+    std::string name_;
+};
+
+class Button : public Control {
+public:
+    Button(Screen& s, std::string name, Rect g, std::string caption) : Control(s, ControlType::Button, std::move(name), g, std::move(caption)) {}
+};
+
+class Label : public Control {
+public:
+    Label(Screen& s, std::string name, Rect g, std::string caption = "") : Control(s, ControlType::Label, std::move(name), g, std::move(caption)) {}
+};
+
+class Frame : public Control {
+public:
+    Frame(Screen& s, std::string name, Rect g, std::string caption) : Control(s, ControlType::Frame, std::move(name), g, std::move(caption)) {}
+};
+
+// Option buttons in the same container form one group: choosing one clears
+// the others.
+class OptionButton : public Control {
+public:
+    OptionButton(Screen& s, std::string name, Rect g, std::string caption) : Control(s, ControlType::OptionButton, std::move(name), g, std::move(caption)) {}
+    bool chosen() const { return chosen_; }
+    void choose();
+
+private:
+    bool chosen_ = false;
+};
+
+class CheckBox : public Control {
+public:
+    CheckBox(Screen& s, std::string name, Rect g, std::string caption) : Control(s, ControlType::CheckBox, std::move(name), g, std::move(caption)) {}
+    bool checked = false;
+};
+
+class TextBox : public Control {
+public:
+    TextBox(Screen& s, std::string name, Rect g) : Control(s, ControlType::TextBox, std::move(name), g) {}
+    std::string text;
+    bool multiLine = false;
+    bool readOnly = false;
+};
+
+// A drop-down list (listOnly: only its own entries can be chosen) or a list box.
+class ListControl : public Control {
+public:
+    ListControl(Screen& s, ControlType t, std::string name, Rect g) : Control(s, t, std::move(name), g) {}
+    std::vector<std::string> items;
+    int chosen = -1;
+    bool listOnly = true;
+    std::string text() const { return chosen >= 0 && chosen < static_cast<int>(items.size()) ? items[static_cast<size_t>(chosen)] : ""; }
+    void clear() { items.clear(); chosen = -1; }
+    std::function<void()> onChange;
+};
+
+class ComboBox : public ListControl {
+public:
+    ComboBox(Screen& s, std::string name, Rect g) : ListControl(s, ControlType::ComboBox, std::move(name), g) {}
+};
+
+class ListBox : public ListControl {
+public:
+    ListBox(Screen& s, std::string name, Rect g) : ListControl(s, ControlType::ListBox, std::move(name), g) {}
+};
+
+// A picture box draws its picture at its natural size from the top left;
+// an image (or a picture box with stretch) scales it into its box.
+class PictureBox : public Control {
+public:
+    PictureBox(Screen& s, std::string name, Rect g, ControlType t = ControlType::PictureBox) : Control(s, t, std::move(name), g) {}
+    Picture picture;
+    bool stretch = false;
+};
+
+class Image : public PictureBox {
+public:
+    Image(Screen& s, std::string name, Rect g) : PictureBox(s, std::move(name), g, ControlType::Image) { stretch = true; }
+};
+
+class Timer : public Control {
+public:
+    Timer(Screen& s, std::string name, int intervalMs) : Control(s, ControlType::Timer, std::move(name), {}), interval(intervalMs) { enabled = false; visible = false; }
+    int interval;
+    std::function<void()> onTick;
+};
+
+}  // namespace kestrava

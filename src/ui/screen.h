@@ -1,0 +1,57 @@
+// A screen: one fixed-size window with its controls and timers. A screen
+// class owns its controls as members and lays them out in its constructor;
+// opening() runs its opening steps when the host loads it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/control.h"
+
+namespace kestrava {
+
+class Game;
+struct GameState;
+
+class Screen {
+public:
+    Screen(Game& game, std::string name, std::string caption, int width, int height);
+    virtual ~Screen() = default;
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+
+    // The opening steps, run once when the screen is loaded.
+    virtual void opening() {}
+
+    const std::string& name() const { return name_; }
+    const std::vector<Control*>& controls() const { return controls_; }
+    Control* find(std::string_view controlName) const;
+    std::vector<Timer*> timers() const;
+
+    // Window properties.
+    std::string caption;
+    int width;   // client size in pixels
+    int height;
+    bool borderless = false;   // no title bar or frame at all
+    bool inTaskbar = true;
+    bool visible = false;
+    bool enabled = true;
+    std::optional<Rgb> backColor;
+    Picture background;  // drawn stretched behind the controls
+    // The button that the Escape key presses, if any.
+    Button* cancelButton = nullptr;
+
+    // Called by each control's constructor, in declaration order.
+    void adopt(Control* control) { controls_.push_back(control); }
+
+protected:
+    Game& game;
+    GameState& state;
+
+private:
+    std::string name_;
+    std::vector<Control*> controls_;
+};
+
+}  // namespace kestrava
