@@ -29,7 +29,11 @@ void PictureForm::opening() {
         return p;
     };
     background = load("PictureForm");
-    for (auto& box : boxes_) box->picture = load(box->name());
+    for (auto& box : boxes_) {
+        // Picture6 is the empty picture by design: the battle screen clears
+        // its opponent image with it.
+        if (box->name() != "Picture6") box->picture = load(box->name());
+    }
 }
 
 Picture PictureForm::picture(std::string_view boxName) const {

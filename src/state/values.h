@@ -66,6 +66,8 @@ public:
     bool blank() const { return str().empty(); }
     void clear() { value_.reset(); }
     friend bool operator==(const Text& a, std::string_view b) { return a.str() == b; }
+    friend bool operator==(const Text& a, const std::string& b) { return a.str() == b; }
+    friend bool operator==(const Text& a, const char* b) { return a.str() == b; }
     friend bool operator==(const Text& a, const Text& b) { return a.str() == b.str(); }
 
 private:

@@ -74,6 +74,9 @@ Status GameFolder::write(std::string_view relative, const std::string& bytes) co
     if (!isSafeRelativePath(relative)) return Status::fail(std::string(relative) + " is not a name a file can have");
     if (auto prepared = preparePlayerDir(); !prepared) return prepared;
     fs::path target = playerDir_ / fs::path(std::string(relative));
+    std::error_code dirError;
+    fs::create_directories(target.parent_path(), dirError);
+    if (dirError) return Status::fail("cannot create " + target.parent_path().string() + ": " + dirError.message());
     fs::path temp = target;
     temp += ".tmp";
     if (auto written = writeBytes(temp, bytes); !written) {

@@ -1,0 +1,62 @@
+// A whole game for a test: a fresh player folder over the game's generated
+// data, a seeded random source, recorded sound, and the console to drive it
+// the way a player does.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "console.h"
+#include "game.h"
+
+namespace kestrava::testing {
+
+// A folder that is removed when the test ends.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::filesystem::path dataDir();
+
+// Writes a file into a folder, creating its parents.
+void writeFile(const std::filesystem::path& path, const std::string& bytes);
+std::string readFile(const std::filesystem::path& path);
+
+class TestGame {
+public:
+    // Starts on the title screen, unless start is false.
+    explicit TestGame(bool start = true);
+
+    // Runs console lines; fails the test when a line does not end in "ok".
+    std::vector<std::string> run(const std::string& line);
+    // The one result line of a command that must succeed.
+    std::string get(const std::string& line);
+    // The status line of a command (its last line).
+    std::string status(const std::string& line);
+
+    // Title -> opening played through -> new monster created, with the given
+    // name and species and these random draws (stamina, five abilities, element).
+    void createMonster(const std::string& name, const std::string& species, const std::string& draws);
+
+    TempDir player;
+    GameFolder folder;
+    Clock clock;
+    Random random;
+    RecordingSoundBackend backend;
+    Sound sound;
+    Game game;
+    Console console;
+};
+
+}  // namespace kestrava::testing

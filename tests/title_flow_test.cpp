@@ -1,0 +1,194 @@
+// The way from the title through the opening to a new monster on the main
+// screen, driven as a player drives it.
+#include <gtest/gtest.h>
+
+#include "data/opening_frames.h"
+#include "raising/new_monsters.h"
+#include "support/test_game.h"
+
+namespace kestrava {
+namespace {
+
+using testing::TestGame;
+using Lines = std::vector<std::string>;
+
+TEST(NewMonster, RollsAbilitiesAndElementFromTheDrawsInOrder) {
+    TestGame t;
+    t.createMonster("ポチ", "竜族", "0.5 0 0.99 0.5 0.34 0.17 0.05");
+    EXPECT_EQ(t.get("state MonsterName"), "\"ポチ\"");
+    EXPECT_EQ(t.get("state Kind"), "\"竜族\"");
+    EXPECT_EQ(t.get("state Stamina"), "25");
+    EXPECT_EQ(t.get("state Attack"), "5");
+    EXPECT_EQ(t.get("state Defense"), "10");
+    EXPECT_EQ(t.get("state Speed"), "8");
+    EXPECT_EQ(t.get("state Spirit"), "7");
+    EXPECT_EQ(t.get("state Intellect"), "6");
+    EXPECT_EQ(t.get("state Element"), "\"火属性\"");
+    EXPECT_EQ(t.get("state CurHP"), "25");
+    EXPECT_EQ(t.get("state BoostFactor"), "1");
+    EXPECT_EQ(t.get("state HasPicture"), "") << "fields a new monster does not set stay empty";
+    EXPECT_EQ(t.get("state Item1"), "");
+
+    EXPECT_EQ(t.get("caption BringUp"), "1年目1月1日(1日目)");
+    EXPECT_EQ(t.get("get BringUp.MName"), "ポチ");
+    EXPECT_EQ(t.get("get BringUp.MKind"), "竜族");
+    EXPECT_EQ(t.get("get BringUp.MCondition"), "良好");
+    EXPECT_EQ(t.get("get BringUp.Label4"), "1");
+    EXPECT_EQ(t.get("get BringUp.Label7"), "1000");
+    EXPECT_EQ(t.get("get BringUp.Label9"), "25");
+    EXPECT_EQ(t.get("get BringUp.Labeling"), "");
+    EXPECT_EQ(t.run("screens"), (Lines{"PictureForm hidden enabled", "BringUp visible enabled"}));
+}
+
+TEST(NewMonster, ElementRollTable) {
+    const std::pair<const char*, const char*> rolls[] = {
+        {"0.0", "火属性"}, {"0.1", "水属性"}, {"0.2", "風属性"}, {"0.3", "雷属性"}, {"0.4", "毒属性"},
+        {"0.5", "氷属性"}, {"0.6", "無属性"}, {"0.99", "無属性"},
+    };
+    for (auto [draw, element] : rolls) {
+        TestGame t;
+        t.createMonster("", "", std::string("0 0 0 0 0 0 ") + draw);
+        EXPECT_EQ(t.get("state Element"), std::string("\"") + element + "\"") << draw;
+    }
+}
+
+TEST(NewMonster, DefaultsForAnEmptyNameAndNoSpecies) {
+    TestGame t;
+    t.createMonster("", "", "0 0 0 0 0 0 0");
+    EXPECT_EQ(t.get("state MonsterName"), "\"名無しのごんべえ\"");
+    EXPECT_EQ(t.get("state Kind"), "\"その他族\"");
+    EXPECT_EQ(t.get("state Stamina"), "20");
+    EXPECT_EQ(t.get("state Attack"), "5");
+}
+
+TEST(NewMonster, ANameOfBlanksStaysAsTyped) {
+    TestGame t;
+    t.createMonster("\"   \"", "", "0 0 0 0 0 0 0");
+    EXPECT_EQ(t.get("state MonsterName"), "\"   \"");
+}
+
+TEST(NewMonster, RollsCoverEveryValue) {
+    TestGame t(false);
+    std::set<long long> stamina, attack;
+    int noElement = 0;
+    const int monsters = 2000;
+    for (int i = 0; i < monsters; ++i) {
+        t.random.seed(static_cast<unsigned long long>(i) + 1);
+        t.game.host.dispatch([&] { t.game.host.show("NewMonsters"); });
+        t.run("click NewMonsters.Command1");
+        stamina.insert(t.game.state.Stamina.isEmpty() ? -1 : Int(t.game.state.Stamina));
+        attack.insert(Int(t.game.state.Attack));
+        noElement += t.game.state.Element == "無属性";
+        t.run("close BringUp");
+    }
+    EXPECT_EQ(stamina, (std::set<long long>{20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30}));
+    EXPECT_EQ(attack, (std::set<long long>{5, 6, 7, 8, 9, 10}));
+    EXPECT_NEAR(noElement / double(monsters), 0.4, 0.05);
+}
+
+TEST(NewMonster, NamesThatCannotBeFileNamesAreRefused) {
+    const std::string tooLong(247, 'a');
+    const std::string longestAllowed(246, 'a');
+    const std::pair<std::string, bool> names[] = {
+        {"a/b", false}, {"a\\b", false}, {"a\"b", false}, {"tab\there", false}, {std::string("nl\nx"), false},
+        {".", false}, {"..", false}, {tooLong, false}, {"smile\xF0\x9F\x98\x80", false}, {"한글", false},
+        {"...", true}, {longestAllowed, true}, {"ポチ２号", true}, {"a.b", true},
+    };
+    for (const auto& [name, allowed] : names) {
+        TestGame t;
+        t.run("click Title.Command1");
+        t.run("tick Openings.Timer1 53");
+        ASSERT_TRUE(t.game.host.type("NewMonsters", "TextName", name));
+        t.run("random 0 0 0 0 0 0 0");
+        t.run("click NewMonsters.Command1");
+        if (allowed) {
+            EXPECT_EQ(t.get("state MonsterName"), "\"" + name + "\"");
+            continue;
+        }
+        EXPECT_EQ(t.get("get NewMonsters.NameWarning.visible"), "1") << name;
+        EXPECT_FALSE(t.get("get NewMonsters.NameWarning").empty()) << name;
+        EXPECT_EQ(t.get("state MonsterName"), "") << name;
+        EXPECT_EQ(t.get("state Stamina"), "") << "nothing is rolled for a refused name";
+        EXPECT_EQ(t.game.random.queuedCount(), 7u);
+    }
+}
+
+TEST(NewMonster, CancelGoesBackToTheTitleAndTheOpeningPlaysAgain) {
+    TestGame t;
+    t.run("click Title.Command1");
+    t.run("tick Openings.Timer1 53");
+    t.run("sounds");
+    t.run("key NewMonsters Escape");
+    EXPECT_EQ(t.run("screens"), (Lines{"PictureForm hidden enabled", "Title visible enabled"}));
+    EXPECT_EQ(t.get("state MonsterName"), "");
+    t.run("click Title.Command1");
+    EXPECT_EQ(t.run("sounds"), (Lines{"open Midi/laughter.mid alias bgm", "play bgm"}));
+    EXPECT_EQ(t.get("get Openings.Label1"), "");
+}
+
+TEST(Opening, ShowsEveryFrameWithItsPictureEveryThreeSeconds) {
+    TestGame t;
+    t.run("click Title.Command1");
+    EXPECT_EQ(t.run("sounds"), (Lines{"open Midi/laughter.mid alias bgm", "play bgm"}));
+    EXPECT_EQ(t.get("get Openings.Timer1.interval"), "3000");
+    EXPECT_EQ(t.get("get Openings.Picture1.picture"), "");
+    EXPECT_EQ(t.game.sound.openFile("bgm"), "Midi/laughter.mid") << "the opening theme is shipped";
+
+    std::string picture;
+    for (size_t frame = 0; frame < kOpeningFrames.size(); ++frame) {
+        const OpeningFrame& f = kOpeningFrames[frame];
+        EXPECT_EQ(t.get("tick Openings.Timer1"), "ticked 1");
+        EXPECT_EQ(t.get("get Openings.Label1"), std::string(f.text)) << "frame " << frame;
+        if (f.picture == OpeningFrame::Picture::Clear) picture = "";
+        if (f.picture == OpeningFrame::Picture::File) picture = std::string(f.source);
+        if (f.picture == OpeningFrame::Picture::Store) picture = "builtin:" + std::string(f.source);
+        EXPECT_EQ(t.get("get Openings.Picture1.picture"), picture) << "frame " << frame;
+        EXPECT_EQ(t.get("state SceneFrame"), std::to_string(frame + 1));
+        EXPECT_TRUE(t.run("sounds").empty());
+    }
+    // The last tick changes no text: the music ends and the new monster is asked for.
+    EXPECT_EQ(t.get("tick Openings.Timer1"), "ticked 1");
+    EXPECT_EQ(t.run("sounds"), (Lines{"stop bgm", "close bgm"}));
+    EXPECT_EQ(t.run("screens"), (Lines{"PictureForm hidden enabled", "NewMonsters visible enabled"}));
+    EXPECT_EQ(t.get("get NewMonsters.ComboKind.value"), "-1");
+    EXPECT_EQ(t.get("get NewMonsters.ComboKind.items").substr(0, 9), "狼族");
+}
+
+TEST(Opening, FramesTheStoryBlanks) {
+    for (size_t frame : {22u, 30u, 44u, 51u}) EXPECT_EQ(kOpeningFrames[frame].text, "") << frame;
+    EXPECT_EQ(kOpeningFrames[1].text, "数百年前。");
+    EXPECT_EQ(kOpeningFrames[50].text, "人生を大きく揺れ動かされていたのだ。");
+}
+
+TEST(Opening, PicturesOfTheStoreAndFilesAreRealPictures) {
+    TestGame t;
+    t.run("click Title.Command1");
+    t.run("tick Openings.Timer1 5");  // frame 4 shows the store's Picture8
+    auto* box = dynamic_cast<PictureBox*>(t.game.host.find("Openings")->find("Picture1"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->picture.isEmpty());
+    EXPECT_GT(box->picture.width, 32);
+    t.run("tick Openings.Timer1 8");  // frame 12: the island paradise
+    EXPECT_EQ(box->picture.source, "gif/picture/Pixy.gif");
+    EXPECT_FALSE(t.game.state.ScenePicture.isEmpty());
+}
+
+TEST(Title, QuitSendsTheClosingSoundsAndEnds) {
+    TestGame t;
+    auto out = t.console.run("click Title.Command3");
+    EXPECT_EQ(out, (Lines{"ok", "ended"}));
+    EXPECT_EQ(t.run("sounds"), (Lines{"close sounde", "close bgm"}));
+    EXPECT_TRUE(t.console.finished());
+}
+
+TEST(Title, HasItsBackgroundAndButtons) {
+    TestGame t;
+    EXPECT_EQ(t.get("caption Title"), "Kestrava");
+    EXPECT_EQ(t.get("get Title.Command1"), "新規モンスターの育成");
+    EXPECT_EQ(t.get("get Title.Command2"), "育成の続きから");
+    EXPECT_EQ(t.get("get Title.Command3"), "終了する");
+    EXPECT_EQ(t.game.host.find("Title")->background.source, "builtin:TitleBack");
+}
+
+}  // namespace
+}  // namespace kestrava
