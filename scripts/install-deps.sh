@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game needs to build, play or test, when
+# any is missing. Usage: scripts/install-deps.sh play|test
+set -euo pipefail
+
+common=(cmake ninja-build g++ pkg-config libgif-dev qt6-base-dev libsdl2-mixer-dev fonts-noto-cjk timgm6mb-soundfont)
+case "${1:-test}" in
+  play) wanted=("${common[@]}" fluid-soundfont-gm) ;;
+  test) wanted=("${common[@]}" libgtest-dev libgmock-dev libbenchmark-dev) ;;
+  *) echo "usage: $0 play|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for pkg in "${wanted[@]}"; do
+  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+elif command -v sudo >/dev/null 2>&1; then
+  sudo apt-get update -qq
+  sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+else
+  echo "These Debian packages are missing and this user cannot install them: ${missing[*]}" >&2
+  echo "Run as root: apt-get install ${missing[*]}" >&2
+  exit 1
+fi
