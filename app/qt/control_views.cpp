@@ -1,0 +1,341 @@
+#include "control_views.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include "look.h"
+#include "picture_view.h"
+
+namespace kestrava {
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+Qt::Alignment alignment(Align align) {
+    switch (align) {
+    case Align::Left: return Qt::AlignLeft | Qt::AlignVCenter;
+    case Align::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+// Sends a click on the control to the core.
+std::function<void()> clickSender(ViewContext& ctx, const Control& c) {
+    return [&sink = ctx.sink, screen = ctx.screen, name = c.name()] { sink.click(screen, name); };
+}
+
+void setPointer(QWidget* widget, const Control& control) {
+    const Qt::CursorShape shape = control.onClick ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    if (widget->cursor().shape() != shape) widget->setCursor(shape);
+}
+
+// A label that tells when the player clicks it (the main screen's notice
+// line, for one).
+class ClickableLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> onClicked;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        pressed_ = event->button() == Qt::LeftButton;
+        event->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+        pressed_ = false;
+        if (click && onClicked) onClicked();
+    }
+
+private:
+    bool pressed_ = false;
+};
+
+// The view of a control shown by one widget of type W.
+template <typename W>
+class ViewOf : public ControlView {
+public:
+    ViewOf(Control& c, QWidget* parent) : ControlView(c, new W(parent)) {}
+    W* w() const { return static_cast<W*>(widget()); }
+};
+
+class ButtonView : public ViewOf<QPushButton> {
+public:
+    ButtonView(Control& c, QWidget* parent, ViewContext& ctx) : ViewOf(c, parent) {
+        w()->setAutoDefault(false);
+        w()->setCursor(Qt::PointingHandCursor);
+        QObject::connect(w(), &QPushButton::clicked, clickSender(ctx, c));
+    }
+
+protected:
+    void syncContent() override {
+        const QString text = plainCaption(control().caption);
+        if (w()->text() != text) w()->setText(text);
+    }
+
+};
+
+class LabelView : public ViewOf<ClickableLabel> {
+public:
+    LabelView(Control& c, QWidget* parent, ViewContext& ctx) : ViewOf(c, parent) {
+        w()->setTextFormat(Qt::PlainText);
+        w()->setWordWrap(true);
+        w()->onClicked = clickSender(ctx, c);
+    }
+
+protected:
+    void syncContent() override {
+        const QString text = qs(control().caption);
+        if (w()->text() != text) w()->setText(text);
+        const Qt::Alignment a = alignment(control().align);
+        if (w()->alignment() != a) w()->setAlignment(a);
+        setPointer(w(), control());
+    }
+    QString extraStyle() const override {
+        if (!control().border) return {};
+        QString style = "border: 2px inset #cdb48a; border-radius: 3px; padding: 0 5px;";
+        if (!control().backColor) style += "background-color: #fffaf0;";
+        return style;
+    }
+
+};
+
+class OptionView : public ViewOf<QRadioButton> {
+public:
+    OptionView(Control& c, QWidget* parent, ViewContext& ctx) : ViewOf(c, parent) {
+        QButtonGroup*& group = ctx.optionGroups[c.container];
+        if (!group) group = new QButtonGroup(parent->window());
+        group_ = group;
+        group_->addButton(w());
+        QObject::connect(w(), &QRadioButton::clicked, clickSender(ctx, c));
+    }
+
+protected:
+    void syncContent() override {
+        const QString text = plainCaption(control().caption);
+        if (w()->text() != text) w()->setText(text);
+        const bool chosen = static_cast<OptionButton&>(control()).chosen();
+        if (w()->isChecked() == chosen) return;
+        // The model may have no option chosen, which an exclusive group
+        // cannot show.
+        group_->setExclusive(false);
+        w()->setChecked(chosen);
+        group_->setExclusive(true);
+    }
+
+private:
+    QButtonGroup* group_;
+};
+
+class CheckView : public ViewOf<QCheckBox> {
+public:
+    CheckView(Control& c, QWidget* parent, ViewContext& ctx) : ViewOf(c, parent) {
+        QObject::connect(w(), &QCheckBox::clicked, clickSender(ctx, c));
+    }
+
+protected:
+    void syncContent() override {
+        const QString text = plainCaption(control().caption);
+        if (w()->text() != text) w()->setText(text);
+        const bool checked = static_cast<CheckBox&>(control()).checked;
+        if (w()->isChecked() != checked) w()->setChecked(checked);
+    }
+
+};
+
+class FrameView : public ViewOf<QGroupBox> {
+public:
+    FrameView(Control& c, QWidget* parent) : ViewOf(c, parent) {}
+
+protected:
+    void syncContent() override {
+        const QString text = plainCaption(control().caption);
+        if (w()->title() != text) w()->setTitle(text);
+    }
+
+};
+
+class LineView : public ViewOf<QLineEdit> {
+public:
+    LineView(Control& c, QWidget* parent, ViewContext& ctx) : ViewOf(c, parent) {
+        w()->setAttribute(Qt::WA_InputMethodEnabled);
+        // Only the player's edits go to the core; text the core sets does not
+        // come back as an event.
+        QObject::connect(w(), &QLineEdit::textEdited, [&sink = ctx.sink, screen = ctx.screen, name = c.name()](const QString& text) {
+            sink.type(screen, name, text.toStdString());
+        });
+    }
+
+protected:
+    void syncContent() override {
+        auto& box = static_cast<TextBox&>(control());
+        const QString text = qs(box.text);
+        if (w()->text() != text) w()->setText(text);
+        if (w()->isReadOnly() != box.readOnly) w()->setReadOnly(box.readOnly);
+        const Qt::Alignment a = alignment(box.align);
+        if (w()->alignment() != a) w()->setAlignment(a);
+    }
+
+};
+
+class MultiLineView : public ViewOf<QPlainTextEdit> {
+public:
+    MultiLineView(Control& c, QWidget* parent, ViewContext& ctx) : ViewOf(c, parent) {
+        w()->setAttribute(Qt::WA_InputMethodEnabled);
+        QObject::connect(w(), &QPlainTextEdit::textChanged, [this, &sink = ctx.sink, screen = ctx.screen, name = c.name()] {
+            if (!syncing_) sink.type(screen, name, w()->toPlainText().toStdString());
+        });
+    }
+
+protected:
+    void syncContent() override {
+        auto& box = static_cast<TextBox&>(control());
+        const QString text = qs(box.text);
+        if (w()->toPlainText() != text) {
+            syncing_ = true;
+            w()->setPlainText(text);
+            syncing_ = false;
+        }
+        if (w()->isReadOnly() != box.readOnly) w()->setReadOnly(box.readOnly);
+    }
+
+private:
+    bool syncing_ = false;
+};
+
+class ComboView : public ViewOf<QComboBox> {
+public:
+    ComboView(Control& c, QWidget* parent, ViewContext& ctx) : ViewOf(c, parent) {
+        w()->setEditable(false);
+        QObject::connect(w(), &QComboBox::activated, [&sink = ctx.sink, screen = ctx.screen, name = c.name()](int index) {
+            sink.chooseIndex(screen, name, index);
+        });
+    }
+
+protected:
+    void syncContent() override {
+        auto& list = static_cast<ListControl&>(control());
+        const QSignalBlocker quiet(w());
+        if (items_ != list.items) {
+            items_ = list.items;
+            w()->clear();
+            for (const std::string& item : items_) w()->addItem(qs(item));
+        }
+        if (w()->currentIndex() != list.chosen) w()->setCurrentIndex(list.chosen);
+    }
+    bool paintsBackColour() const override { return false; }
+
+private:
+    std::vector<std::string> items_;
+};
+
+class ListView : public ViewOf<QListWidget> {
+public:
+    ListView(Control& c, QWidget* parent, ViewContext& ctx) : ViewOf(c, parent) {
+        QObject::connect(w(), &QListWidget::currentRowChanged, [&sink = ctx.sink, screen = ctx.screen, name = c.name()](int row) {
+            sink.chooseIndex(screen, name, row);
+        });
+    }
+
+protected:
+    void syncContent() override {
+        auto& list = static_cast<ListControl&>(control());
+        const QSignalBlocker quiet(w());
+        if (items_ != list.items) {
+            items_ = list.items;
+            w()->clear();
+            for (const std::string& item : items_) w()->addItem(qs(item));
+        }
+        if (w()->currentRow() != list.chosen) w()->setCurrentRow(list.chosen);
+    }
+    bool paintsBackColour() const override { return false; }
+
+private:
+    std::vector<std::string> items_;
+};
+
+class PictureBoxView : public ViewOf<PictureView> {
+public:
+    PictureBoxView(Control& c, QWidget* parent, ViewContext& ctx) : ViewOf(c, parent) {
+        QObject::connect(w(), &PictureView::clicked, clickSender(ctx, c));
+    }
+
+protected:
+    void syncContent() override {
+        auto& box = static_cast<PictureBox&>(control());
+        w()->setPicture(box.picture);
+        w()->setStretch(box.stretch);
+        w()->setBorder(box.border);
+        w()->setBackColour(box.backColor);
+        setPointer(w(), box);
+    }
+    bool paintsBackColour() const override { return false; }
+
+};
+
+}  // namespace
+
+QString plainCaption(const std::string& caption) { return QString::fromStdString(caption).replace('&', "&&"); }
+
+ControlView::ControlView(Control& control, QWidget* widget) : control_(control), widget_(widget) {
+    widget_->setObjectName(QString::fromStdString(control_.name()));
+}
+
+void ControlView::sync() {
+    if (!widget_) return;
+    const Rect g = control_.geometry;
+    const QRect geometry(g.x, g.y, g.w, g.h);
+    if (widget_->geometry() != geometry) widget_->setGeometry(geometry);
+    const QFont font = look::gameFont(control_.fontSize, control_.bold);
+    if (widget_->font() != font) widget_->setFont(font);
+    syncStyle();
+    syncContent();
+    if (widget_->isEnabled() != control_.enabled) widget_->setEnabled(control_.enabled);
+    if (widget_->isVisibleTo(widget_->parentWidget()) != control_.visible) widget_->setVisible(control_.visible);
+}
+
+void ControlView::syncStyle() {
+    QString rules;
+    if (control_.foreColor) rules += "color: " + look::cssColour(*control_.foreColor) + ";";
+    if (control_.backColor && paintsBackColour()) rules += "background-color: " + look::cssColour(*control_.backColor) + ";";
+    rules += extraStyle();
+    QString style;
+    if (!rules.isEmpty()) style = "#" + widget_->objectName() + " {" + rules + "}";
+    if (control_.foreColor) style += "#" + widget_->objectName() + ":disabled { color: #a89a88; }";
+    if (style == style_) return;
+    style_ = style;
+    widget_->setStyleSheet(style);
+}
+
+std::unique_ptr<ControlView> makeView(Control& control, QWidget* parent, ViewContext& context) {
+    switch (control.type()) {
+    case ControlType::Button: return std::make_unique<ButtonView>(control, parent, context);
+    case ControlType::Label: return std::make_unique<LabelView>(control, parent, context);
+    case ControlType::OptionButton: return std::make_unique<OptionView>(control, parent, context);
+    case ControlType::CheckBox: return std::make_unique<CheckView>(control, parent, context);
+    case ControlType::Frame: return std::make_unique<FrameView>(control, parent);
+    case ControlType::TextBox:
+        if (static_cast<TextBox&>(control).multiLine) return std::make_unique<MultiLineView>(control, parent, context);
+        return std::make_unique<LineView>(control, parent, context);
+    case ControlType::ComboBox: return std::make_unique<ComboView>(control, parent, context);
+    case ControlType::ListBox: return std::make_unique<ListView>(control, parent, context);
+    case ControlType::PictureBox:
+    case ControlType::Image: return std::make_unique<PictureBoxView>(control, parent, context);
+    case ControlType::Timer: return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace kestrava

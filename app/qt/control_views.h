@@ -1,0 +1,61 @@
+// One view a control: the Qt widget that shows a control of the core, and
+// the code that copies the control's properties onto it after every event.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "event_sink.h"
+#include "ui/control.h"
+
+class QButtonGroup;
+
+namespace kestrava {
+
+class ControlView {
+public:
+    ControlView(Control& control, QWidget* widget);
+    virtual ~ControlView() = default;
+    ControlView(const ControlView&) = delete;
+    ControlView& operator=(const ControlView&) = delete;
+
+    Control& control() const { return control_; }
+    QWidget* widget() const { return widget_; }
+
+    // Copies geometry, visibility, enabled state, looks and content.
+    void sync();
+
+protected:
+    virtual void syncContent() = 0;
+    // Whether the control's colours paint the widget's background.
+    virtual bool paintsBackColour() const { return true; }
+    virtual QString extraStyle() const { return {}; }
+
+private:
+    void syncStyle();
+
+    Control& control_;
+    QPointer<QWidget> widget_;
+    QString style_;
+};
+
+// Everything a view needs to send events: the sink, the screen's name, and
+// the option groups of the window (one per container).
+struct ViewContext {
+    EventSink& sink;
+    std::string screen;
+    std::map<const Control*, QButtonGroup*>& optionGroups;
+};
+
+// Builds the view of a control (not a timer) with its widget as a child of
+// parent.
+std::unique_ptr<ControlView> makeView(Control& control, QWidget* parent, ViewContext& context);
+
+// Captions of buttons, option buttons, check boxes and frames are plain text:
+// an ampersand stays an ampersand.
+QString plainCaption(const std::string& caption);
+
+}  // namespace kestrava

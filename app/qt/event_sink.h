@@ -1,0 +1,32 @@
+// Where a window sends what the player does. The desktop passes each event
+// to the core's host and then redraws every window from the model.
+#pragma once
+
+#include <string>
+
+namespace kestrava {
+
+class EventSink {
+public:
+    virtual ~EventSink() = default;
+    virtual void click(const std::string& screen, const std::string& control) = 0;
+    virtual void type(const std::string& screen, const std::string& control, const std::string& text) = 0;
+    virtual void chooseIndex(const std::string& screen, const std::string& control, int index) = 0;
+    virtual void escape(const std::string& screen) = 0;
+    virtual void tick(const std::string& screen, const std::string& timer) = 0;
+    virtual void windowClose(const std::string& screen) = 0;
+};
+
+// A sink for windows that only show (pictures of the screens): the player's
+// events go nowhere.
+class NoEvents : public EventSink {
+public:
+    void click(const std::string&, const std::string&) override {}
+    void type(const std::string&, const std::string&, const std::string&) override {}
+    void chooseIndex(const std::string&, const std::string&, int) override {}
+    void escape(const std::string&) override {}
+    void tick(const std::string&, const std::string&) override {}
+    void windowClose(const std::string&) override {}
+};
+
+}  // namespace kestrava

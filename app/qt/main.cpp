@@ -1,0 +1,61 @@
+// kestrava [--dir PATH] [--render-screens DIR]: the desktop game.
+#include <QApplication>
+#include <iostream>
+#include <string>
+
+#include "desktop.h"
+#include "game.h"
+#include "look.h"
+#include "render_screens.h"
+#include "sdl_sound_backend.h"
+
+namespace {
+
+const char* const kUsage = "usage: kestrava [--dir PATH] [--render-screens DIR]\n"
+                           "  --dir PATH             the player's folder (saves, settings, own skills)\n"
+                           "  --render-screens DIR   write a picture of every screen to DIR and quit\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace kestrava;
+    std::string dir, renderDir;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--dir" && i + 1 < argc) dir = argv[++i];
+        else if (arg == "--render-screens" && i + 1 < argc) renderDir = argv[++i];
+        else if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        } else {
+            std::cerr << "kestrava: unknown argument " << arg << "\n" << kUsage;
+            return 2;
+        }
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("kestrava");
+    QApplication::setApplicationDisplayName("Kestrava");
+    // Windows come and go as screens hand over; the game says when it ends.
+    QApplication::setQuitOnLastWindowClosed(false);
+    look::apply(app);
+
+    const std::filesystem::path dataDir = GameFolder::dataDirBeside(argv[0]);
+    if (!renderDir.empty()) return renderScreens(renderDir, dataDir, std::cout) ? 0 : 1;
+
+    GameFolder folder(dir.empty() ? GameFolder::defaultPlayerDir() : std::filesystem::path(dir), dataDir);
+    if (auto prepared = folder.preparePlayerDir(); !prepared) {
+        std::cerr << "kestrava: " << prepared.error() << "\n";
+        return 1;
+    }
+    Clock clock;
+    Random random(clock);
+    SdlSoundBackend speakers;
+    Sound sound(folder, speakers);
+    Game game(folder, random, sound);
+    Desktop desktop(game);
+    game.start();
+    desktop.refresh();
+    if (game.host.ended()) return 0;
+    return QApplication::exec();
+}

@@ -1,0 +1,141 @@
+#include "screen_window.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QShortcut>
+#include <QTimer>
+
+#include "look.h"
+#include "picture_view.h"
+
+namespace kestrava {
+
+ScreenWindow::ScreenWindow(Screen& screen, EventSink& sink) : QWidget(nullptr), screen_(screen), sink_(sink) {
+    setObjectName(QString::fromStdString(screen_.name()));
+    setAttribute(Qt::WA_InputMethodEnabled);
+    appliedFlags_ = flagsFor();
+    setWindowFlags(appliedFlags_);
+    buildControls();
+
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (!retired_) sink_.escape(screen_.name());
+    });
+
+    for (Timer* model : screen_.timers()) {
+        auto* timer = new QTimer(this);
+        timer->setTimerType(Qt::PreciseTimer);
+        connect(timer, &QTimer::timeout, this, [this, name = model->name()] {
+            if (!retired_) sink_.tick(screen_.name(), name);
+        });
+        timers_.push_back({model, timer});
+    }
+    sync();
+}
+
+ScreenWindow::~ScreenWindow() = default;
+
+void ScreenWindow::buildControls() {
+    ViewContext context{sink_, screen_.name(), optionGroups_};
+    std::map<const Control*, QWidget*> widgets;
+    for (Control* control : screen_.controls()) {
+        auto view = makeView(*control, this, context);
+        if (!view) continue;
+        widgets[control] = view->widget();
+        views_.push_back(std::move(view));
+    }
+    // A control inside a frame is a child of the frame's widget, placed
+    // relative to it. Frames may be declared after the controls they hold.
+    for (auto& view : views_) {
+        const Control* frame = view->control().container;
+        if (!frame) continue;
+        auto it = widgets.find(frame);
+        if (it != widgets.end()) view->widget()->setParent(it->second);
+    }
+}
+
+Qt::WindowFlags ScreenWindow::flagsFor() const {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    if (screen_.borderless) flags |= Qt::FramelessWindowHint;
+    else flags |= Qt::WindowTitleHint;
+    // A tool window stays out of the task bar.
+    if (!screen_.inTaskbar) flags |= Qt::Tool;
+    return flags;
+}
+
+void ScreenWindow::sync() {
+    if (retired_) return;
+    const QString title = QString::fromStdString(screen_.caption);
+    if (windowTitle() != title) setWindowTitle(title);
+    if (size() != QSize(screen_.width, screen_.height) || minimumSize() != maximumSize()) setFixedSize(screen_.width, screen_.height);
+    const Qt::WindowFlags flags = flagsFor();
+    if (appliedFlags_ != flags) {
+        const bool shown = isVisible();
+        appliedFlags_ = flags;
+        setWindowFlags(flags);
+        if (shown) show();
+    }
+    if (isEnabled() != screen_.enabled) setEnabled(screen_.enabled);
+    syncWindowStyle();
+    for (auto& view : views_) view->sync();
+    syncTimers();
+}
+
+void ScreenWindow::syncWindowStyle() {
+    if (!(screen_.background == background_)) {
+        background_ = screen_.background;
+        backgroundImage_ = toImage(background_);
+        update();
+    }
+    QPalette p = palette();
+    const QColor back = screen_.backColor ? look::colour(*screen_.backColor) : look::windowColour();
+    if (p.color(QPalette::Window) != back) {
+        p.setColor(QPalette::Window, back);
+        setPalette(p);
+        update();
+    }
+}
+
+void ScreenWindow::syncTimers() {
+    for (TimerLink& link : timers_) {
+        const int interval = std::max(1, link.model->interval);
+        if (!link.model->enabled) {
+            link.timer->stop();
+            continue;
+        }
+        // A running timer keeps its rhythm unless its interval changed.
+        if (link.timer->isActive() && link.timer->interval() == interval) continue;
+        link.timer->start(interval);
+    }
+}
+
+void ScreenWindow::retire() {
+    // From here on nothing reads the model: the screen and its controls are gone.
+    retired_ = true;
+    for (TimerLink& link : timers_) link.timer->stop();
+}
+
+QWidget* ScreenWindow::widgetOf(const std::string& control) const {
+    if (retired_) return nullptr;
+    for (const auto& view : views_)
+        if (view->control().name() == control) return view->widget();
+    return nullptr;
+}
+
+void ScreenWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    if (backgroundImage_.isNull()) return;
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(rect(), backgroundImage_);
+}
+
+void ScreenWindow::closeEvent(QCloseEvent* event) {
+    // The window manager asks to close (Alt+F4 and the like): the core
+    // decides, as if the player pressed the screen's Escape button.
+    event->ignore();
+    if (!retired_) sink_.windowClose(screen_.name());
+}
+
+}  // namespace kestrava
