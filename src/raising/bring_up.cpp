@@ -2,7 +2,10 @@
 
 #include "data/calendar.h"
 #include "game.h"
+#include "raising/day_advance.h"
 #include "raising/notice_ladder.h"
+#include "state/extras_settings.h"
+#include "state/monster_file.h"
 
 namespace kestrava {
 
@@ -16,7 +19,7 @@ BringUp::BringUp(Game& g) : Screen(g, "BringUp", "", 460, 268) {
     Labeling.backColor = 0xFFFFF0;
 
     MFace.onClick = [this] { leaveTo("PictureEntry"); };
-    Extras.onClick = [this] { leaveTo("ExtrasS"); };
+    Extras.onClick = [this] { openSettings(); };
     DebugIn.onClick = [this] { leaveTo("DBug"); };
     Denndoh.onClick = [this] { leaveTo("Bangai"); };
     BringMenu.onClick = [this] { leaveTo("EMenu1"); };
@@ -29,6 +32,30 @@ BringUp::BringUp(Game& g) : Screen(g, "BringUp", "", 460, 268) {
         game.host.endProgram();
     };
     Labeling.onClick = [this] { dispatchNotice(); };
+    Save.onClick = [this] { save(); };
+    Timer1.onTick = [this] { passDayByTimer(); };
+}
+
+void BringUp::openSettings() {
+    Timer1.enabled = false;
+    if (auto* settings = dynamic_cast<ExtrasS*>(game.host.load("ExtrasS"))) settings->presetFromState();
+    game.handOver(name(), "ExtrasS");
+}
+
+void BringUp::save() {
+    // The save's outcome goes on the notice line; nothing else changes.
+    Labeling.caption = saveMonster(state, game.folder) ? "保存完了しました｡" : "保存に失敗しました｡";
+}
+
+void BringUp::passDayByTimer() {
+    if (auto cause = passTrainingDay(state, DayPassedBy::Timer)) {
+        state.DeathCause = *cause;
+        Timer1.enabled = false;
+        game.host.disable(name());
+        game.host.show("DeadMonster");
+        return;
+    }
+    openingSteps();
 }
 
 void BringUp::leaveTo(std::string_view screen) {

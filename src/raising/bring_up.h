@@ -45,6 +45,9 @@ public:
 
 private:
     void leaveTo(std::string_view screen);
+    void openSettings();
+    void save();
+    void passDayByTimer();
     void growth();
     void dispatchNotice();
 };

@@ -1,19 +1,14 @@
 #include "state/settings_file.h"
 
-#include <array>
-#include <string_view>
-#include <vector>
-
 #include "state/game_state.h"
 #include "state/record_file.h"
+#include "state/record_layout.h"
 
 namespace kestrava {
 namespace {
 
-using Layout = std::vector<std::vector<std::string_view>>;
-
-const Layout& settingsLayout() {
-    static const Layout layout = {
+const RecordLayout& settingsLayout() {
+    static const RecordLayout layout = {
         {"AutoDay", "AutoDayInterval", "StopOnVisitor"},
         {"BgmOn", "AutoBattleInterval", "SoundOn"},
         {"ExtrasUnlocked"},
@@ -42,29 +37,15 @@ Status readSettings(GameState& state, const GameFolder& folder) {
     auto rows = lines.value();
     // A file that ends right after its second line has an empty third line.
     if (rows.size() == 2) rows.push_back({RecordValue::empty()});
-    const Layout& layout = settingsLayout();
-    GameState read = state;
-    bool ok = rows.size() == layout.size();
-    for (size_t i = 0; ok && i < layout.size(); ++i) {
-        ok = rows[i].size() == layout[i].size();
-        for (size_t j = 0; ok && j < layout[i].size(); ++j) ok = static_cast<bool>(writeField(read, *findField(layout[i][j]), rows[i][j]));
-    }
-    if (!ok) {
+    if (auto read = readLayout(state, settingsLayout(), rows); !read) {
         applyDefaultSettings(state);
-        return Status::fail(std::string(kSettingsFile) + " is not a settings file");
+        return Status::fail(std::string(kSettingsFile) + ": " + read.error());
     }
-    state = std::move(read);
     return Status::ok();
 }
 
 Status writeSettings(const GameState& state, const GameFolder& folder) {
-    std::vector<RecordLine> lines;
-    for (const auto& row : settingsLayout()) {
-        RecordLine line;
-        for (std::string_view name : row) line.push_back(readField(state, *findField(name)));
-        lines.push_back(line);
-    }
-    return writeRecordFile(folder, kSettingsFile, lines);
+    return writeRecordFile(folder, kSettingsFile, writeLayout(state, settingsLayout()));
 }
 
 }  // namespace kestrava

@@ -74,11 +74,13 @@ public:
     Frame(Screen& s, std::string name, Rect g, std::string caption) : Control(s, ControlType::Frame, std::move(name), g, std::move(caption)) {}
 };
 
-// Option buttons in the same container form one group: choosing one clears
-// the others.
+// Option buttons in the same container and of the same group number form one
+// group: choosing one clears the others.
 class OptionButton : public Control {
 public:
-    OptionButton(Screen& s, std::string name, Rect g, std::string caption) : Control(s, ControlType::OptionButton, std::move(name), g, std::move(caption)) {}
+    OptionButton(Screen& s, std::string name, Rect g, std::string caption, int group_ = 0)
+        : Control(s, ControlType::OptionButton, std::move(name), g, std::move(caption)), group(group_) {}
+    int group;
     bool chosen() const { return chosen_; }
     void choose();
 

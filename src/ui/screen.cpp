@@ -11,8 +11,9 @@ Control::Control(Screen& owner, ControlType type, std::string name, Rect g, std:
 
 void OptionButton::choose() {
     for (Control* c : owner().controls()) {
-        if (c->type() == ControlType::OptionButton && c->container == container)
-            static_cast<OptionButton*>(c)->chosen_ = false;
+        if (c->type() != ControlType::OptionButton || c->container != container) continue;
+        auto* other = static_cast<OptionButton*>(c);
+        if (other->group == group) other->chosen_ = false;
     }
     chosen_ = true;
 }
