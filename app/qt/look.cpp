@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QPalette>
 
+// The resources live in a static library: they must be pulled in by hand,
+// from the global namespace.
+static void loadLookResources() { Q_INIT_RESOURCE(look); }
+
 namespace kestrava::look {
 
 namespace {
@@ -52,15 +56,13 @@ QLineEdit:disabled, QPlainTextEdit:disabled, QComboBox:disabled, QListWidget:dis
     background: #f2ebdf;
 }
 QComboBox::drop-down {
-    border: none;
+    subcontrol-origin: padding;
+    subcontrol-position: center right;
     width: 18px;
+    border: none;
 }
 QComboBox::down-arrow {
-    width: 0;
-    height: 0;
-    border-left: 4px solid transparent;
-    border-right: 4px solid transparent;
-    border-top: 6px solid #7a5a32;
+    image: url(:/kestrava/arrow-down.xpm);
 }
 QComboBox QAbstractItemView {
     background: #fffdf8;
@@ -118,6 +120,7 @@ QString cssColour(Rgb rgb) { return colour(rgb).name(QColor::HexRgb); }
 QColor windowColour() { return QColor(0xF6, 0xEC, 0xD8); }
 
 void apply(QApplication& app) {
+    loadLookResources();
     app.setFont(gameFont(9));
     app.setStyleSheet(QString::fromUtf8(kStyleSheet));
     QPalette palette = app.palette();

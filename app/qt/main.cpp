@@ -35,7 +35,6 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("kestrava");
-    QApplication::setApplicationDisplayName("Kestrava");
     // Windows come and go as screens hand over; the game says when it ends.
     QApplication::setQuitOnLastWindowClosed(false);
     look::apply(app);

@@ -18,6 +18,9 @@ bool isWave(const std::string& path) {
 }
 
 bool openAudio() {
+    // SDL would otherwise turn SIGINT and SIGTERM into quit events that no
+    // one reads, and the program could not be stopped.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
