@@ -560,6 +560,7 @@ Image zion() {
 Image familia() {
     Image im(W, H);
     skyGradient(im, 60, {hex(0x4A88D0), hex(0xB8D8F0)});
+    fillRect(im, 0, 61, W - 1, H - 1, hex(0xB8D8F0));
     // Canyon walls on both sides, layered strata.
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
@@ -574,12 +575,16 @@ Image familia() {
             else if (right) c = scale(c, 0.85);
             im.set(x, y, c);
         }
-    // Far canyon glimpse.
-    for (int y = 60; y < 150; ++y)
+    // Between the walls: the far canyon in haze, then the stony floor.
+    for (int y = 60; y < H; ++y)
         for (int x = 0; x < W; ++x) {
-            const auto i = static_cast<size_t>(y * W + x);
-            const Rgb c = im.px[i];
-            if (c.b > c.r) im.set(x, y, mix(hex(0xC89A80), hex(0xA87058), (y - 60) / 90.0));
+            const double edgeL = 40 + y * 0.45 + (fractalNoise(131, y * 0.05, 0, 3) - 0.5) * 40;
+            const double edgeR = 280 - y * 0.45 + (fractalNoise(132, y * 0.05, 0, 3) - 0.5) * 40;
+            if (x < edgeL || x > edgeR) continue;
+            if (y < 150)
+                im.set(x, y, mix(hex(0xC89A80), hex(0xA87058), (y - 60) / 90.0));
+            else
+                im.set(x, y, scale(mix(hex(0x8A6A50), hex(0x6A5040), (y - 150) / 90.0), 0.85 + 0.3 * valueNoise(135, x * 0.2, y * 0.2)));
         }
     // The river.
     for (int y = 150; y < H; ++y) {
