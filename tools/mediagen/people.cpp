@@ -165,16 +165,16 @@ Image drawFace(const FaceLook& f) {
             sp.ellipse(48, cy - headR * 0.6, headR * 1.02, headR * 0.55, hair);
             break;
         case Hair::Swept:
-            sp.ellipse(48, cy - headR * 0.55, headR * 1.05, headR * 0.62, hair);
-            sp.poly({{26, cy - 6}, {50, cy - headR - 4}, {74, cy - 12}, {70, cy - 4}, {52, cy - 12}, {34, cy - 2}}, hair, 0.1);
+            sp.ellipse(48, cy - headR * 0.62, headR * 1.05, headR * 0.55, hair);
+            sp.poly({{26, cy - 6}, {50, cy - headR - 4}, {74, cy - 12}, {70, cy - 4}, {52, cy - 12}, {34, cy - 2}}, hair, 0.1, false);
             break;
         case Hair::Bun:
             sp.ellipse(48, cy - headR - 6, 10, 9, hair);
             sp.ellipse(48, cy - headR * 0.55, headR * 1.05, headR * 0.6, hair);
             break;
         default:
-            sp.ellipse(48, cy - headR * 0.55, headR * 1.06, headR * 0.64, hair);
-            sp.poly({{27, cy - 8}, {36, cy - 16}, {44, cy - 9}, {52, cy - 17}, {62, cy - 9}, {69, cy - 8}, {69, cy - 18}, {27, cy - 18}}, hair, 0.05);
+            sp.ellipse(48, cy - headR * 0.62, headR * 1.06, headR * 0.56, hair);
+            sp.poly({{27, cy - 4}, {33, cy - 13}, {40, cy - 7}, {47, cy - 15}, {55, cy - 8}, {62, cy - 14}, {69, cy - 4}, {69, cy - 16}, {27, cy - 16}}, hair, 0.05, false);
             if (f.hairStyle == Hair::Long || f.hairStyle == Hair::Wild) {
                 sp.limb(27, cy - 6, 24, cy + 30, 4, 5, hair);
                 sp.limb(69, cy - 6, 72, cy + 30, 4, 5, hair);
