@@ -141,7 +141,7 @@ TEST(SaveFile, APictureIsLoadedWithTheMonster) {
     t.run("set HasPicture #TRUE#");
     t.run("click BringUp.Save");
     TestGame loader;
-    std::filesystem::copy(t.player.path(), loader.player.path(), std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy(t.player.path(), loader.player.path(), std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     loader.run("click Title.Command2");
     loader.run("type MonsterLoad.MonsterName ハナ");
     loader.run("click MonsterLoad.Command1");

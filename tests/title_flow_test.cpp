@@ -151,7 +151,7 @@ TEST(Opening, ShowsEveryFrameWithItsPictureEveryThreeSeconds) {
     EXPECT_EQ(t.run("sounds"), (Lines{"stop bgm", "close bgm"}));
     EXPECT_EQ(t.run("screens"), (Lines{"PictureForm hidden enabled", "NewMonsters visible enabled"}));
     EXPECT_EQ(t.get("get NewMonsters.ComboKind.value"), "-1");
-    EXPECT_EQ(t.get("get NewMonsters.ComboKind.items").substr(0, 9), "狼族");
+    EXPECT_EQ(t.get("get NewMonsters.ComboKind.items").substr(0, 7), "狼族\t");
 }
 
 TEST(Opening, FramesTheStoryBlanks) {
