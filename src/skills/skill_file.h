@@ -1,0 +1,35 @@
+// Skill files: "Skill/<name>.kss", nine lines of the record format that fill
+// the SkillRecord fields of GameState (SkillName to SkillCost).
+//   1 SkillName, SkillKind, SkillRank      6 Effect2Stat, Effect2Amount
+//   2 SkillElement, SkillNature            7 Effect3
+//   3 Effect1                              8 Effect3Stat, Effect3Amount
+//   4 Effect1Stat, Effect1Amount           9 SkillAccuracy, SkillCost
+//   5 Effect2
+// Numbers are read alike whether they stand plain or in quotes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "state/result.h"
+
+namespace kestrava {
+
+struct GameState;
+class GameFolder;
+
+std::string skillFilePath(std::string_view skillName);
+
+// Reads the skill file into the SkillRecord fields: all of them, or none.
+Status readSkillFile(GameState& state, const GameFolder& folder, std::string_view skillName);
+// Writes the SkillRecord fields as "Skill/<SkillName>.kss" in the player's folder.
+Status writeSkillFile(const GameState& state, const GameFolder& folder);
+
+// The SkillRecord as record lines, for tools that write skill files elsewhere.
+std::string skillFileText(const GameState& state);
+
+// A skill's name as the player sees it: a player-made skill's name begins
+// with "OR", which is not shown.
+std::string shownSkillName(std::string_view skillName);
+
+}  // namespace kestrava
