@@ -2,7 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include "look.h"
@@ -16,12 +16,6 @@ ScreenWindow::ScreenWindow(Screen& screen, EventSink& sink) : QWidget(nullptr), 
     appliedFlags_ = flagsFor();
     setWindowFlags(appliedFlags_);
     buildControls();
-
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, this, [this] {
-        if (!retired_) sink_.escape(screen_.name());
-    });
 
     for (Timer* model : screen_.timers()) {
         auto* timer = new QTimer(this);
@@ -129,6 +123,17 @@ void ScreenWindow::paintEvent(QPaintEvent*) {
     if (backgroundImage_.isNull()) return;
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(rect(), backgroundImage_);
+}
+
+void ScreenWindow::keyPressEvent(QKeyEvent* event) {
+    // Escape reaches the window when the focused control has no use for it
+    // (an open drop-down list closes itself first).
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!retired_) sink_.escape(screen_.name());
 }
 
 void ScreenWindow::closeEvent(QCloseEvent* event) {
