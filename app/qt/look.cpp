@@ -91,6 +91,31 @@ QRadioButton, QCheckBox {
     spacing: 5px;
     background: transparent;
 }
+QRadioButton::indicator, QCheckBox::indicator {
+    width: 12px;
+    height: 12px;
+    border: 1px solid #a9824f;
+    background: #fffdf8;
+}
+QRadioButton::indicator {
+    border-radius: 7px;
+}
+QCheckBox::indicator {
+    border-radius: 3px;
+}
+QRadioButton::indicator:hover, QCheckBox::indicator:hover {
+    border-color: #c0822f;
+}
+QRadioButton::indicator:checked {
+    background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 #b8651a, stop:0.45 #d4812e, stop:0.55 #fffdf8, stop:1 #fffdf8);
+}
+QCheckBox::indicator:checked {
+    image: url(:/kestrava/check-mark.xpm);
+}
+QRadioButton::indicator:disabled, QCheckBox::indicator:disabled {
+    border-color: #cdbfa8;
+    background: #f2ebdf;
+}
 QRadioButton:disabled, QCheckBox:disabled, QLabel:disabled {
     color: #a89a88;
 }
