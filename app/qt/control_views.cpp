@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <type_traits>
 
 #include "look.h"
 #include "picture_view.h"
@@ -215,50 +216,34 @@ private:
     bool syncing_ = false;
 };
 
-class ComboView : public ViewOf<QComboBox> {
+int chosenIndex(const QComboBox* combo) { return combo->currentIndex(); }
+int chosenIndex(const QListWidget* list) { return list->currentRow(); }
+void setChosenIndex(QComboBox* combo, int index) { combo->setCurrentIndex(index); }
+void setChosenIndex(QListWidget* list, int index) { list->setCurrentRow(index); }
+
+// A drop-down list (QComboBox) or a list box (QListWidget): the same items
+// and choice in two kinds of widget.
+template <typename W>
+class ListView : public ViewOf<W> {
 public:
-    ComboView(Control& c, QWidget* parent, ViewContext& ctx) : ViewOf(c, parent) {
-        w()->setEditable(false);
-        QObject::connect(w(), &QComboBox::activated, [&sink = ctx.sink, screen = ctx.screen, name = c.name()](int index) {
-            sink.chooseIndex(screen, name, index);
-        });
+    ListView(Control& c, QWidget* parent, ViewContext& ctx) : ViewOf<W>(c, parent) {
+        auto send = [&sink = ctx.sink, screen = ctx.screen, name = c.name()](int index) { sink.chooseIndex(screen, name, index); };
+        // Only the player's choices: the list's own changes below are silenced.
+        if constexpr (std::is_same_v<W, QComboBox>) QObject::connect(this->w(), &QComboBox::activated, send);
+        else QObject::connect(this->w(), &QListWidget::currentRowChanged, send);
     }
 
 protected:
     void syncContent() override {
-        auto& list = static_cast<ListControl&>(control());
-        const QSignalBlocker quiet(w());
+        auto& list = static_cast<ListControl&>(this->control());
+        W* widget = this->w();
+        const QSignalBlocker quiet(widget);
         if (items_ != list.items) {
             items_ = list.items;
-            w()->clear();
-            for (const std::string& item : items_) w()->addItem(qs(item));
+            widget->clear();
+            for (const std::string& item : items_) widget->addItem(qs(item));
         }
-        if (w()->currentIndex() != list.chosen) w()->setCurrentIndex(list.chosen);
-    }
-    bool paintsBackColour() const override { return false; }
-
-private:
-    std::vector<std::string> items_;
-};
-
-class ListView : public ViewOf<QListWidget> {
-public:
-    ListView(Control& c, QWidget* parent, ViewContext& ctx) : ViewOf(c, parent) {
-        QObject::connect(w(), &QListWidget::currentRowChanged, [&sink = ctx.sink, screen = ctx.screen, name = c.name()](int row) {
-            sink.chooseIndex(screen, name, row);
-        });
-    }
-
-protected:
-    void syncContent() override {
-        auto& list = static_cast<ListControl&>(control());
-        const QSignalBlocker quiet(w());
-        if (items_ != list.items) {
-            items_ = list.items;
-            w()->clear();
-            for (const std::string& item : items_) w()->addItem(qs(item));
-        }
-        if (w()->currentRow() != list.chosen) w()->setCurrentRow(list.chosen);
+        if (chosenIndex(widget) != list.chosen) setChosenIndex(widget, list.chosen);
     }
     bool paintsBackColour() const override { return false; }
 
@@ -329,8 +314,8 @@ std::unique_ptr<ControlView> makeView(Control& control, QWidget* parent, ViewCon
     case ControlType::TextBox:
         if (static_cast<TextBox&>(control).multiLine) return std::make_unique<MultiLineView>(control, parent, context);
         return std::make_unique<LineView>(control, parent, context);
-    case ControlType::ComboBox: return std::make_unique<ComboView>(control, parent, context);
-    case ControlType::ListBox: return std::make_unique<ListView>(control, parent, context);
+    case ControlType::ComboBox: return std::make_unique<ListView<QComboBox>>(control, parent, context);
+    case ControlType::ListBox: return std::make_unique<ListView<QListWidget>>(control, parent, context);
     case ControlType::PictureBox:
     case ControlType::Image: return std::make_unique<PictureBoxView>(control, parent, context);
     case ControlType::Timer: return nullptr;
