@@ -5,17 +5,46 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace kestrava {
 
 namespace {
 
-bool isWave(const std::string& path) {
+// A standard MIDI file must be whole: its header, then as many complete
+// track chunks as the header says. The MIDI decoder accepts a file cut short
+// and plays silence, so this is checked before handing it over.
+bool isWholeMidi(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto be32 = [&](size_t at) {
+        return (static_cast<uint32_t>(static_cast<uint8_t>(bytes[at])) << 24) | (static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 1])) << 16) |
+               (static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 2])) << 8) | static_cast<uint8_t>(bytes[at + 3]);
+    };
+    if (bytes.size() < 14 || bytes.compare(0, 4, "MThd") != 0 || be32(4) != 6) return false;
+    const unsigned tracks = (static_cast<uint8_t>(bytes[10]) << 8) | static_cast<uint8_t>(bytes[11]);
+    unsigned found = 0;
+    size_t at = 14;
+    while (at + 8 <= bytes.size()) {
+        const size_t length = be32(at + 4);
+        if (length > bytes.size() - at - 8) return false;
+        if (bytes.compare(at, 4, "MTrk") == 0) ++found;
+        at += 8 + length;
+    }
+    return tracks > 0 && found == tracks && at == bytes.size();
+}
+
+std::string lowerExtension(const std::string& path) {
     std::string ext = std::filesystem::path(path).extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext == ".wav";
+    return ext;
 }
+
+bool isMidi(const std::string& path) { return lowerExtension(path) == ".mid" || lowerExtension(path) == ".midi"; }
+bool isWave(const std::string& path) { return lowerExtension(path) == ".wav"; }
 
 bool openAudio() {
     // SDL would otherwise turn SIGINT and SIGTERM into quit events that no
@@ -83,6 +112,7 @@ std::string SdlSoundBackend::driver() const {
 bool SdlSoundBackend::open(const std::string& alias, const std::string& path) {
     if (!ready_ || loaded_.count(alias)) return false;
     Loaded item;
+    if (isMidi(path) && !isWholeMidi(path)) return false;
     if (isWave(path)) item.chunk = Mix_LoadWAV(path.c_str());
     else item.music = Mix_LoadMUS(path.c_str());
     if (!item.chunk && !item.music) return false;

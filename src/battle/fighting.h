@@ -1,0 +1,71 @@
+// Fighting: the battle screen. After "Fight!" its timer plays the battle out
+// one step a tick ("進める" steps by hand): choose who acts and how, test the
+// hit, apply the skill's effects one a tick with a knock-out check between
+// them, close the action; then the finish settles the outcome and returns to
+// where the battle came from.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "ui/screen.h"
+
+namespace kestrava {
+
+struct Side;
+
+class Fighting : public Screen {
+public:
+    explicit Fighting(Game& game);
+    void opening() override;
+
+    // The prepared sides on the screen: pictures, names, HP and SP.
+    void showSides();
+    // The look of a story battle: the opponent large in Image1 instead of
+    // its small picture box.
+    void showOpponentLarge(const Picture& opponent);
+    // The reversed look of the last story battle: swapped label colours and
+    // another background.
+    void reversedLook(const Picture& backgroundPicture);
+
+    // One step of the battle ("進める" and every tick).
+    void step();
+
+    PictureBox Picture1{*this, "Picture1", {56, 104, 61, 61}};
+    PictureBox Picture2{*this, "Picture2", {283, 104, 61, 61}};
+    Image Image1{*this, "Image1", {232, 64, 160, 160}};
+    Label LBLAName{*this, "LBLAName", {16, 14, 164, 24}};
+    Label LBLBName{*this, "LBLBName", {220, 14, 164, 24}};
+    Label Label2{*this, "Label2", {16, 44, 40, 18}, "体力"};
+    Label LBLAHP{*this, "LBLAHP", {60, 44, 60, 18}};
+    Label Label3{*this, "Label3", {16, 64, 40, 18}, "精神"};
+    Label LBLASP{*this, "LBLASP", {60, 64, 60, 18}};
+    Label Label4{*this, "Label4", {220, 44, 40, 18}, "体力"};
+    Label LBLBHP{*this, "LBLBHP", {264, 44, 60, 18}};
+    Label Label5{*this, "Label5", {220, 64, 40, 18}, "精神"};
+    Label LBLBSP{*this, "LBLBSP", {264, 64, 60, 18}};
+    Label Label1{*this, "Label1", {16, 232, 368, 26}, "Fight!"};
+    Button Command6{*this, "Command6", {150, 266, 100, 30}, "進める"};
+    Button Command1{*this, "Command1", {150, 266, 100, 30}, "Fight!"};
+    Timer Timer1{*this, "Timer1", 750};
+
+private:
+    void fight();
+    void refreshLabels();
+    void choose();
+    void hitTestAndFirstEffect();
+    void knockOutCheck();
+    void applyEffect(int n);
+    void afterEffect();
+    void endOfAction();
+    void playSound(const std::string& file);
+    void finish();
+    void returnAfterWin();
+    void returnAfterLoss();
+    void namedOpponentRule();
+    void homeAfterLostBout();
+    void carryHpBack();
+    void leaveTo(const std::string& screen);
+};
+
+}  // namespace kestrava
