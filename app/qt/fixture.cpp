@@ -1,6 +1,11 @@
 #include "fixture.h"
 
+#include "battle/combatant.h"
+#include "data/opponent.h"
+#include "game.h"
+#include "skills/skill_file.h"
 #include "state/game_state.h"
+#include "state/monster_load.h"
 
 namespace kestrava {
 
@@ -64,6 +69,33 @@ void putSampleMonster(GameState& s) {
     s.SoundOn = TrueFalse::of(true);
     s.AutoBattleInterval = 1000;
     s.ExtrasUnlocked = TrueFalse::of(false);
+}
+
+void showSampleScene(Game& game, const std::string& screen) {
+    GameState& s = game.state;
+    game.host.dispatch([&] {
+        if (screen == "Fighting") {
+            const OpponentRow slime = {"スライム", 60, "水属性", 12, 15, 15, 3, 10, {"", "", "水鉄砲", "", "", "", ""}, "gif/Mon3.gif"};
+            s.BattleKind = 1;
+            s.BattleMusic = 1;
+            // The sample monster borrows a little red dragon for its own picture.
+            if (auto dragon = game.folder.read("gif/Mon20.gif"); dragon && game.folder.write(s.MonsterName + ".gif", dragon.value()))
+                s.HasPicture = TrueFalse::of(true);
+            fillSideB(s, slime, 1);
+            setUpCombatants(game, true);
+        }
+        if (screen == "SkillList") {
+            s.SkillPick = s.Skill1;
+            (void)readSkillFile(s, game.folder, s.Skill1.str());
+        }
+        if (screen == "DeadMonster") s.DeathCause = "死因:過労死";
+        if (screen == "IhanForm") {
+            s.Defense = -150;
+            s.Speed = -120;
+            checkAbilityFloor(s);
+        }
+        game.host.show(screen);
+    });
 }
 
 }  // namespace kestrava

@@ -2,10 +2,18 @@
 // screen is taken with, so that each screen shows real names and numbers.
 #pragma once
 
+#include <string>
+
 namespace kestrava {
 
 struct GameState;
+class Game;
 
 void putSampleMonster(GameState& state);
+
+// Shows a screen as a player would meet it with the sample monster: the
+// battle screen with an opponent on it, the death screen with a cause, the
+// violation screen with an ability below the floor.
+void showSampleScene(Game& game, const std::string& screen);
 
 }  // namespace kestrava

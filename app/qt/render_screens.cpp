@@ -34,7 +34,7 @@ bool renderOne(const std::string& name, const GameFolder& folder, const std::fil
     QuietGame quiet(folder);
     Game& game = quiet.game;
     putSampleMonster(game.state);
-    game.host.dispatch([&] { game.host.show(name); });
+    showSampleScene(game, name);
 
     Screen* screen = game.host.find(name);
     if (!screen || !screen->visible) {

@@ -72,10 +72,14 @@ Fighting::Fighting(Game& g) : Screen(g, "Fighting", "Battle", 400, 308) {
         label->border = true;
     }
     Label1.fontSize = 10;
+    // HP and SP on dark plates, readable over any background.
     for (Label* label : {&Label2, &Label3, &Label4, &Label5, &LBLAHP, &LBLASP, &LBLBHP, &LBLBSP}) {
         label->foreColor = 0xFFFFFF;
+        label->backColor = 0x243447;
         label->bold = true;
     }
+    for (Label* label : {&Label2, &Label3, &Label4, &Label5}) label->align = Align::Center;
+    for (Label* label : {&LBLAHP, &LBLASP, &LBLBHP, &LBLBSP}) label->align = Align::Right;
     Picture1.stretch = true;
     Picture2.stretch = true;
     Command1.onClick = [this] { fight(); };

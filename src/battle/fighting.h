@@ -31,19 +31,20 @@ public:
     // One step of the battle ("進める" and every tick).
     void step();
 
-    PictureBox Picture1{*this, "Picture1", {56, 104, 61, 61}};
-    PictureBox Picture2{*this, "Picture2", {283, 104, 61, 61}};
-    Image Image1{*this, "Image1", {232, 64, 160, 160}};
+    // The monsters' pictures are drawn twice their size, pixel for pixel.
+    PictureBox Picture1{*this, "Picture1", {38, 96, 122, 122}};
+    PictureBox Picture2{*this, "Picture2", {240, 96, 122, 122}};
+    Image Image1{*this, "Image1", {222, 70, 160, 160}};
     Label LBLAName{*this, "LBLAName", {16, 14, 164, 24}};
     Label LBLBName{*this, "LBLBName", {220, 14, 164, 24}};
-    Label Label2{*this, "Label2", {16, 44, 40, 18}, "体力"};
-    Label LBLAHP{*this, "LBLAHP", {60, 44, 60, 18}};
-    Label Label3{*this, "Label3", {16, 64, 40, 18}, "精神"};
-    Label LBLASP{*this, "LBLASP", {60, 64, 60, 18}};
-    Label Label4{*this, "Label4", {220, 44, 40, 18}, "体力"};
-    Label LBLBHP{*this, "LBLBHP", {264, 44, 60, 18}};
-    Label Label5{*this, "Label5", {220, 64, 40, 18}, "精神"};
-    Label LBLBSP{*this, "LBLBSP", {264, 64, 60, 18}};
+    Label Label2{*this, "Label2", {16, 42, 48, 20}, "体力"};
+    Label LBLAHP{*this, "LBLAHP", {64, 42, 116, 20}};
+    Label Label3{*this, "Label3", {16, 64, 48, 20}, "精神"};
+    Label LBLASP{*this, "LBLASP", {64, 64, 116, 20}};
+    Label Label4{*this, "Label4", {220, 42, 48, 20}, "体力"};
+    Label LBLBHP{*this, "LBLBHP", {268, 42, 116, 20}};
+    Label Label5{*this, "Label5", {220, 64, 48, 20}, "精神"};
+    Label LBLBSP{*this, "LBLBSP", {268, 64, 116, 20}};
     Label Label1{*this, "Label1", {16, 232, 368, 26}, "Fight!"};
     Button Command6{*this, "Command6", {150, 266, 100, 30}, "進める"};
     Button Command1{*this, "Command1", {150, 266, 100, 30}, "Fight!"};
