@@ -15,6 +15,7 @@
 
 #include "data/arena_opponents.h"
 #include "data/builtin_skills.h"
+#include "data/gym_catalogue.h"
 #include "skills/skill_file.h"
 #include "state/game_state.h"
 #include "support/test_game.h"
@@ -116,64 +117,29 @@ TEST(BuiltinSkills, AmountsOutsideTheValueSetAreRefused) {
 // ---------------------------------------------------------------------------
 // Each skill's kind fits every place it is used.
 
-enum Slot { Close = 1, Ranged = 2, Guard = 3, Evasion = 4, Special = 5 };
-
-std::string_view kindOfSlot(Slot slot) {
-    switch (slot) {
-    case Close: return "近接攻撃";
-    case Ranged: return "間接攻撃";
-    case Guard: return "防御技";
-    case Evasion: return "回避技";
-    case Special: return "必殺技";
+std::string_view kindOfSlot(int slotKind) {
+    switch (slotKind) {
+    case kCloseSlotKind: return "近接攻撃";
+    case kRangedSlotKind: return "間接攻撃";
+    case kGuardSlotKind: return "防御技";
+    case kEvasionSlotKind: return "回避技";
+    case kSpecialSlotKind: return "必殺技";
     }
     return "";
 }
 
-// The gym catalogue: skill, slot kind, price, rank needed ("Ｇスープレックス"
-// teaches "ジャーマンスープレックス"; "尻尾ムチ" is received as a ranged attack).
-struct GymRow {
-    std::string_view skill;
-    Slot slot;
-    int price;
-    int rankNeeded;
-};
-constexpr GymRow kGym[] = {
-    {"正拳突き", Close, 1000, 1},          {"ローキック", Close, 1000, 1},     {"体当たり", Close, 2000, 1},
-    {"ひっかき", Close, 2000, 1},          {"石つぶて", Ranged, 1000, 1},      {"気合", Ranged, 3000, 1},
-    {"睨みつけ", Ranged, 4000, 1},         {"水鉄砲", Ranged, 2000, 1},        {"アッパーカット", Close, 4000, 2},
-    {"回し蹴り", Close, 4000, 2},          {"支え釣り込み足", Close, 3000, 2}, {"噛み付き", Close, 4000, 2},
-    {"尻尾ムチ", Ranged, 4000, 2},         {"岩盤投げ", Ranged, 4000, 2},      {"孔撃", Ranged, 4000, 2},
-    {"つむじ風", Ranged, 2000, 2},         {"乱れ正拳", Special, 8000, 3},     {"弾丸飛沫の舞", Special, 10000, 3},
-    {"掌打", Close, 4000, 3},              {"突撃", Close, 4000, 3},           {"目潰し", Close, 4000, 3},
-    {"大腰", Close, 6000, 3},              {"火炎弾", Ranged, 4000, 3},        {"氷塊投げ", Ranged, 2000, 3},
-    {"波動", Special, 10000, 4},           {"キャノンラッシュ", Special, 10000, 4}, {"鳩尾ブロー", Close, 8000, 4},
-    {"ソバット", Close, 6000, 4},          {"カカト落とし", Close, 8000, 4},   {"角突撃", Close, 6000, 4},
-    {"低空飛行突撃", Close, 4000, 4},      {"放電", Ranged, 10000, 4},         {"毒液", Ranged, 2000, 4},
-    {"16文キック", Special, 14000, 5},     {"ホーンスマッシュ", Special, 14000, 5}, {"パワーボム", Special, 12000, 5},
-    {"エルボー", Close, 6000, 5},          {"背負い投げ", Close, 8000, 5},     {"尻尾縛り", Close, 10000, 5},
-    {"急降下", Close, 8000, 5},            {"火炎放射", Ranged, 8000, 5},      {"大海嘯", Ranged, 10000, 5},
-    {"ファング", Special, 16000, 6},       {"ジャーマンスープレックス", Special, 16000, 6},
-    {"旋風の太刀", Special, 14000, 6},     {"巴投げ", Close, 10000, 7},        {"喧嘩キック", Close, 8000, 6},
-    {"喉笛噛み", Close, 14000, 7},         {"叩きつけ", Close, 12000, 8},      {"竜巻", Ranged, 8000, 6},
-    {"32文ロケット砲", Special, 20000, 7}, {"凍てつく剣爪", Special, 18000, 7}, {"パイルドライバー", Special, 18000, 7},
-    {"炎舞", Special, 16000, 8},           {"切り裂き", Close, 0, 6},          {"乱射水鉄砲", Ranged, 0, 3},
-    {"落雷", Ranged, 0, 9},                {"プチブレス", Special, 0, 4},      {"ブレス", Special, 0, 8},
-    {"バイオ液", Special, 0, 5},           {"ウルフファング", Special, 0, 8},  {"転生神炎", Special, 0, 9},
-    {"ザ・テンペスト", Special, 0, 10},
-};
-
-const GymRow* gymRow(std::string_view skill) {
-    for (const auto& row : kGym) {
-        if (row.skill == skill) return &row;
+const GymOffer* gymOfferOf(std::string_view skill) {
+    for (const auto& offer : gymCatalogue()) {
+        if (offer.skill == skill) return &offer;
     }
     return nullptr;
 }
 
 TEST(BuiltinSkills, GymSkillsHaveTheKindOfTheirSlotAndTheRankTheyAreTaughtAt) {
-    for (const auto& row : kGym) {
-        const auto& s = skillNamed(row.skill);
-        EXPECT_EQ(s.kind, kindOfSlot(row.slot)) << row.skill;
-        EXPECT_EQ(s.rank, row.rankNeeded) << row.skill;
+    for (const auto& offer : gymCatalogue()) {
+        const auto& s = skillNamed(offer.skill);
+        EXPECT_EQ(s.kind, kindOfSlot(offer.slotKind)) << offer.skill;
+        EXPECT_EQ(s.rank, offer.rankNeeded) << offer.skill;
     }
 }
 
@@ -345,8 +311,8 @@ double weightOf(const BuiltinSkill& s) {
 // the limit of a player's design, plus a fifth of a thousandth of its price;
 // a skill the gyms give away or do not teach counts as costing 10000.
 double designedWeightOf(const BuiltinSkill& s) {
-    const GymRow* row = gymRow(s.name);
-    const double price = row && row->price > 0 ? row->price : 10000;
+    const GymOffer* offer = gymOfferOf(s.name);
+    const double price = offer && offer->price > 0 ? offer->price : 10000;
     const double base = s.kind == "必殺技" ? 2 * s.rank + 1 : s.rank + 1;
     return base + price / 5000;
 }
@@ -359,9 +325,9 @@ TEST(BuiltinSkills, NoSkillOutweighsItsRankAndPriceByMoreThanOne) {
 }
 
 TEST(BuiltinSkills, AGymSkillOfHigherRankAndPriceWeighsNoLess) {
-    for (const auto& a : kGym) {
-        for (const auto& b : kGym) {
-            if (a.slot != b.slot || a.price == 0 || b.price == 0) continue;
+    for (const auto& a : gymCatalogue()) {
+        for (const auto& b : gymCatalogue()) {
+            if (a.slotKind != b.slotKind || a.price == 0 || b.price == 0) continue;
             const bool above = a.rankNeeded >= b.rankNeeded && a.price >= b.price &&
                                (a.rankNeeded > b.rankNeeded || a.price > b.price);
             if (!above) continue;
@@ -467,6 +433,58 @@ TEST(BuiltinSkillFiles, FilesAreShiftJisWithCrLfLineEnds) {
     }
     EXPECT_EQ(lines, 9u);
     EXPECT_EQ(bytes.back(), '\n');
+}
+
+// ---------------------------------------------------------------------------
+// The gym catalogue.
+
+TEST(GymCatalogue, PurchasesMatchTheButtonCaption) {
+    struct Case {
+        std::string_view caption;
+        std::string_view skill;
+        int price;
+        int slotKind;
+        int rankNeeded;
+    } cases[] = {
+        {"正拳突き(1000)", "正拳突き", 1000, kCloseSlotKind, 1},
+        {"尻尾ムチ(4000)", "尻尾ムチ", 4000, kRangedSlotKind, 2},
+        {"Ｇスープレックス(16000)", "ジャーマンスープレックス", 16000, kSpecialSlotKind, 6},
+        {"喧嘩キック(8000)", "喧嘩キック", 8000, kCloseSlotKind, 6},
+        {"32文ロケット砲(20000)", "32文ロケット砲", 20000, kSpecialSlotKind, 7},
+        {"落雷", "落雷", 0, kRangedSlotKind, 9},
+        {"ザ・テンペスト", "ザ・テンペスト", 0, kSpecialSlotKind, 10},
+    };
+    for (const auto& c : cases) {
+        const GymOffer* offer = findGymOffer(c.caption);
+        ASSERT_NE(offer, nullptr) << c.caption;
+        EXPECT_EQ(offer->skill, c.skill) << c.caption;
+        EXPECT_EQ(offer->price, c.price) << c.caption;
+        EXPECT_EQ(offer->slotKind, c.slotKind) << c.caption;
+        EXPECT_EQ(offer->rankNeeded, c.rankNeeded) << c.caption;
+    }
+    // The skill's name alone is no caption, unless the skill is free; an
+    // empty button matches nothing.
+    EXPECT_EQ(findGymOffer("正拳突き"), nullptr);
+    EXPECT_EQ(findGymOffer(""), nullptr);
+}
+
+TEST(GymCatalogue, PricedCaptionsCarryTheirPriceAndFreeOnesTheSkillName) {
+    int free = 0;
+    for (const auto& offer : gymCatalogue()) {
+        SCOPED_TRACE(std::string(offer.caption));
+        if (offer.price == 0) {
+            ++free;
+            EXPECT_EQ(offer.caption, offer.skill);
+        } else {
+            EXPECT_TRUE(offer.caption.ends_with("(" + std::to_string(offer.price) + ")"));
+        }
+        EXPECT_GE(offer.rankNeeded, 1);
+        EXPECT_LE(offer.rankNeeded, 10);
+        EXPECT_NE(offer.slotKind, kGuardSlotKind) << "no gym teaches guard skills";
+        EXPECT_NE(offer.slotKind, kEvasionSlotKind) << "no gym teaches evasion skills";
+    }
+    EXPECT_EQ(free, 9);
+    EXPECT_EQ(gymCatalogue().size(), 63u);
 }
 
 // ---------------------------------------------------------------------------
