@@ -2,9 +2,10 @@
 
 #include "media/gif.h"
 #include "media/picture_form.h"
-#include "battle/fighting.h"
+#include "battle/screens.h"
+#include "outings/screens.h"
 #include "raising/screens.h"
-#include "skills/skill_box.h"
+#include "skills/screens.h"
 
 namespace kestrava {
 
@@ -12,9 +13,9 @@ Game::Game(const GameFolder& folder_, Random& random_, Sound& sound_)
     : host(*this), folder(folder_), random(random_), sound(sound_) {
     host.registerScreen("PictureForm", [](Game& g) { return std::make_unique<PictureForm>(g); });
     registerRaisingScreens(host);
-    host.registerScreen("Fighting", [](Game& g) { return std::make_unique<Fighting>(g); });
-    host.registerScreen("SkillBox", [](Game& g) { return std::make_unique<SkillBox>(g); });
-    host.registerScreen("SkillList", [](Game& g) { return std::make_unique<SkillList>(g); });
+    registerBattleScreens(host);
+    registerOutingScreens(host);
+    registerSkillScreens(host);
 }
 
 void Game::start() {

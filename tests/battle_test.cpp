@@ -587,7 +587,7 @@ TEST_F(Battle, ALostGrandPrixBoutEndsTheDay) {
     deadly.t.game.state.BattlePhase = 5;
     deadly.step();
     deadly.step();
-    EXPECT_EQ(deadly.t.run("screens"), (Lines{"PictureForm hidden enabled", "Fighting visible enabled", "DeadMonster visible enabled"}));
+    EXPECT_EQ(deadly.t.run("screens"), (Lines{"PictureForm hidden enabled", "Fighting visible disabled", "DeadMonster visible enabled"}));
     EXPECT_EQ(deadly.field("DayCount"), "181") << "the day is not counted";
 }
 

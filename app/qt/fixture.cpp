@@ -89,6 +89,8 @@ void showSampleScene(Game& game, const std::string& screen) {
             (void)readSkillFile(s, game.folder, s.Skill1.str());
         }
         if (screen == "DeadMonster") s.DeathCause = "死因:過労死";
+        if (screen == "GoingTown" && s.PlaceCode == 0) s.PlaceCode = 1;
+        if (screen == "GoingArena" || screen == "EntryList") s.FacilityName = "イズミ武道館";
         if (screen == "IhanForm") {
             s.Defense = -150;
             s.Speed = -120;
@@ -96,6 +98,23 @@ void showSampleScene(Game& game, const std::string& screen) {
         }
         game.host.show(screen);
     });
+}
+
+const std::vector<SampleVariant>& sampleVariants() {
+    static const std::vector<SampleVariant> variants = [] {
+        std::vector<SampleVariant> v;
+        v.push_back({"GoOut-all", "GoOut", [](GameState& s) {
+                         for (TrueFalse* flag : {&s.PlaceFlag1, &s.PlaceFlag2, &s.PlaceFlag3, &s.PlaceFlag4, &s.PlaceFlag5, &s.PlaceFlag6,
+                                                 &s.PlaceFlag7, &s.PlaceFlag8, &s.PlaceFlag9, &s.PlaceFlag10, &s.PlaceFlag11,
+                                                 &s.PlaceFlag12, &s.PlaceFlag13, &s.PlaceFlag14})
+                             flag->set(true);
+                     }});
+        for (long long town : {3, 5, 7, 10, 12, 14})
+            v.push_back({"GoingTown-" + std::to_string(town), "GoingTown", [town](GameState& s) { s.PlaceCode = town; }});
+        v.push_back({"EntryList-10", "EntryList", [](GameState& s) { s.Rank = 10; }});
+        return v;
+    }();
+    return variants;
 }
 
 }  // namespace kestrava

@@ -2,7 +2,9 @@
 // screen is taken with, so that each screen shows real names and numbers.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace kestrava {
 
@@ -15,5 +17,14 @@ void putSampleMonster(GameState& state);
 // battle screen with an opponent on it, the death screen with a cause, the
 // violation screen with an ability below the floor.
 void showSampleScene(Game& game, const std::string& screen);
+
+// Further pictures of a screen in another state than the sample's: the
+// outing map with every place open, each town, the arena at other ranks.
+struct SampleVariant {
+    std::string file;
+    std::string screen;
+    std::function<void(GameState&)> prepare;
+};
+const std::vector<SampleVariant>& sampleVariants();
 
 }  // namespace kestrava

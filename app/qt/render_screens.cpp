@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "fixture.h"
 #include "game.h"
@@ -30,10 +31,12 @@ struct QuietGame {
 
 // One fresh game a picture; the player's folder is a temporary one so that
 // nothing the player owns is read or written.
-bool renderOne(const std::string& name, const GameFolder& folder, const std::filesystem::path& file, std::ostream& log) {
+bool renderOne(const std::string& name, const GameFolder& folder, const std::filesystem::path& file, std::ostream& log,
+               const std::function<void(GameState&)>& variant = {}) {
     QuietGame quiet(folder);
     Game& game = quiet.game;
     putSampleMonster(game.state);
+    if (variant) variant(game.state);
     showSampleScene(game, name);
 
     Screen* screen = game.host.find(name);
@@ -75,6 +78,8 @@ bool renderScreens(const std::filesystem::path& outDir, const std::filesystem::p
     bool allWritten = true;
     for (const std::string& name : names)
         allWritten = renderOne(name, folder, outDir / (name + ".png"), log) && allWritten;
+    for (const SampleVariant& v : sampleVariants())
+        allWritten = renderOne(v.screen, folder, outDir / (v.file + ".png"), log, v.prepare) && allWritten;
     return allWritten;
 }
 

@@ -53,6 +53,7 @@ Qt::WindowFlags ScreenWindow::flagsFor() const {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
     if (screen_.borderless) flags |= Qt::FramelessWindowHint;
     else flags |= Qt::WindowTitleHint;
+    if (screen_.closeBox && !screen_.borderless) flags |= Qt::WindowCloseButtonHint;
     // A tool window stays out of the task bar.
     if (!screen_.inTaskbar) flags |= Qt::Tool;
     return flags;

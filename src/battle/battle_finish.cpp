@@ -127,8 +127,10 @@ void Fighting::namedOpponentRule() {
 void Fighting::homeAfterLostBout() {
     GameState& s = state;
     if (auto cause = endDayAway(s)) {
-        // The battle screen stays behind the death screen.
+        // The battle screen stays behind the death screen, disabled so that
+        // the battle cannot be stepped on.
         s.DeathCause = *cause;
+        game.host.disable(name());
         game.host.show("DeadMonster");
         return;
     }

@@ -35,6 +35,7 @@ public:
     int height;
     bool borderless = false;   // no title bar or frame at all
     bool inTaskbar = true;
+    bool closeBox = false;     // the window manager's close box (it presses cancelButton)
     bool visible = false;
     bool enabled = true;
     std::optional<Rgb> backColor;
