@@ -612,3 +612,45 @@ TEST(SkillFiles, QuotedAndPlainNumbersReadAlike) {
 
 }  // namespace
 }  // namespace kestrava
+
+namespace kestrava {
+namespace {
+
+TEST_F(Battle, EveryBattleStartsWithTheNormalLook) {
+    start();
+    auto* f = t.game.host.find<Fighting>("Fighting");
+    ASSERT_NE(f, nullptr);
+    auto normal = [&] {
+        for (const Label* label : {&f->LBLAName, &f->LBLBName, &f->Label1}) {
+            EXPECT_EQ(label->backColor, 0x3FBFBFu);
+            EXPECT_EQ(label->foreColor, 0x000000u);
+        }
+        EXPECT_EQ(f->background.source, "builtin:Picture7");
+        EXPECT_TRUE(f->Image1.picture.isEmpty());
+        EXPECT_TRUE(f->Picture2.visible);
+    };
+    normal();
+    // The last story battle's look: the opponent large, colours swapped, another background.
+    f->showOpponentLarge(t.game.builtinPicture("Picture5"));
+    f->reversedLook(t.game.builtinPicture("PictureForm"));
+    EXPECT_EQ(f->LBLAName.backColor, 0x000000u);
+    EXPECT_EQ(f->Label1.foreColor, 0x3FBFBFu);
+    EXPECT_EQ(f->background.source, "builtin:PictureForm");
+    EXPECT_EQ(f->Image1.picture.source, "builtin:Picture5");
+    EXPECT_FALSE(f->Picture2.visible);
+    // Won: the finish shows the picture box again, and the next battle is built afresh.
+    set("BattleKind 12");
+    set("BHP 0");
+    t.game.state.BattlePhase = 5;
+    step();
+    step();
+    EXPECT_EQ(t.game.host.find("Fighting"), nullptr);
+    set("BattleKind 4");
+    start();
+    f = t.game.host.find<Fighting>("Fighting");
+    ASSERT_NE(f, nullptr);
+    normal();
+}
+
+}  // namespace
+}  // namespace kestrava

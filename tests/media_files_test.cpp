@@ -53,6 +53,17 @@ TEST(ShippedPictures, EveryPictureLoads) {
     EXPECT_GT(count, 79 + 20 + 28);
 }
 
+TEST(ShippedPictures, EveryPlaceHasItsScene) {
+    GameFolder folder = shipped();
+    for (const char* scene : {"Arena", "Capital", "Castle", "Castlo", "Denburg", "Dragon", "Ending1", "Familia", "Fores", "Gym", "Hell",
+                              "Izumi", "Pixy", "Satan", "Sedia", "Ship", "Shop", "Sky", "Tear", "Tod", "Zion"}) {
+        auto p = loadPicture(folder, std::string("gif/picture/") + scene + ".gif");
+        ASSERT_TRUE(p) << p.error();
+        EXPECT_EQ(p->width, 320) << scene;
+        EXPECT_EQ(p->height, 240) << scene;
+    }
+}
+
 TEST(ShippedPictures, TheOpeningsPicturesExist) {
     GameFolder folder = shipped();
     for (const OpeningFrame& f : kOpeningFrames) {

@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "battle/combatant.h"
+#include "battle/fighting.h"
 #include "data/opponent.h"
 #include "game.h"
 #include "skills/skill_file.h"
@@ -112,6 +113,22 @@ const std::vector<SampleVariant>& sampleVariants() {
         for (long long town : {3, 5, 7, 10, 12, 14})
             v.push_back({"GoingTown-" + std::to_string(town), "GoingTown", [town](GameState& s) { s.PlaceCode = town; }});
         v.push_back({"EntryList-10", "EntryList", [](GameState& s) { s.Rank = 10; }});
+        // The story battles' looks: the opponent large, and the last battle's reversed colours.
+        v.push_back({"Fighting-story", "Fighting", {}, [](Game& game) {
+                         game.state.BName = "オーディン";
+                         if (auto* f = game.host.find<Fighting>("Fighting")) {
+                             f->showOpponentLarge(game.builtinPicture("Picture4"));
+                             f->showSides();
+                         }
+                     }});
+        v.push_back({"Fighting-reversed", "Fighting", {}, [](Game& game) {
+                         game.state.BName = "インビンシブル";
+                         if (auto* f = game.host.find<Fighting>("Fighting")) {
+                             f->showOpponentLarge(game.builtinPicture("Picture5"));
+                             f->reversedLook(game.builtinPicture("PictureForm"));
+                             f->showSides();
+                         }
+                     }});
         return v;
     }();
     return variants;

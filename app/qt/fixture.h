@@ -24,6 +24,8 @@ struct SampleVariant {
     std::string file;
     std::string screen;
     std::function<void(GameState&)> prepare;
+    // Run once the screen is shown, for looks that screens set on each other.
+    std::function<void(Game&)> after = {};
 };
 const std::vector<SampleVariant>& sampleVariants();
 

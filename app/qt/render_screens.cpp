@@ -32,12 +32,13 @@ struct QuietGame {
 // One fresh game a picture; the player's folder is a temporary one so that
 // nothing the player owns is read or written.
 bool renderOne(const std::string& name, const GameFolder& folder, const std::filesystem::path& file, std::ostream& log,
-               const std::function<void(GameState&)>& variant = {}) {
+               const SampleVariant* variant = nullptr) {
     QuietGame quiet(folder);
     Game& game = quiet.game;
     putSampleMonster(game.state);
-    if (variant) variant(game.state);
+    if (variant && variant->prepare) variant->prepare(game.state);
     showSampleScene(game, name);
+    if (variant && variant->after) game.host.dispatch([&] { variant->after(game); });
 
     Screen* screen = game.host.find(name);
     if (!screen || !screen->visible) {
@@ -79,7 +80,7 @@ bool renderScreens(const std::filesystem::path& outDir, const std::filesystem::p
     for (const std::string& name : names)
         allWritten = renderOne(name, folder, outDir / (name + ".png"), log) && allWritten;
     for (const SampleVariant& v : sampleVariants())
-        allWritten = renderOne(v.screen, folder, outDir / (v.file + ".png"), log, v.prepare) && allWritten;
+        allWritten = renderOne(v.screen, folder, outDir / (v.file + ".png"), log, &v) && allWritten;
     return allWritten;
 }
 
