@@ -3,9 +3,14 @@
 #include "media/gif.h"
 #include "media/picture_form.h"
 #include "battle/screens.h"
+#include "dungeons/screens.h"
+#include "gallery/screens.h"
+#include "items/screens.h"
 #include "outings/screens.h"
 #include "raising/screens.h"
 #include "skills/screens.h"
+#include "tournament/screens.h"
+#include "visitors/screens.h"
 
 namespace kestrava {
 
@@ -16,6 +21,11 @@ Game::Game(const GameFolder& folder_, Random& random_, Sound& sound_)
     registerBattleScreens(host);
     registerOutingScreens(host);
     registerSkillScreens(host);
+    registerItemScreens(host);
+    registerVisitorScreens(host);
+    registerDungeonScreens(host);
+    registerTournamentScreens(host);
+    registerGalleryScreens(host);
 }
 
 void Game::start() {

@@ -4,6 +4,8 @@
 
 #include "outings/go_out.h"
 #include "outings/going_town.h"
+#include "outings/gym_screens.h"
+#include "outings/shop_screens.h"
 #include "ui/host.h"
 
 namespace kestrava {
@@ -11,6 +13,8 @@ namespace kestrava {
 void registerOutingScreens(Host& host) {
     host.registerScreen("GoOut", [](Game& g) { return std::make_unique<GoOut>(g); });
     host.registerScreen("GoingTown", [](Game& g) { return std::make_unique<GoingTown>(g); });
+    registerShopScreens(host);
+    registerGymScreens(host);
 }
 
 }  // namespace kestrava

@@ -1,0 +1,10 @@
+// The screens of the shops and the castle.
+#pragma once
+
+namespace kestrava {
+
+class Host;
+
+void registerShopScreens(Host& host);
+
+}  // namespace kestrava
