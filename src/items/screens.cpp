@@ -2,10 +2,13 @@
 
 #include <memory>
 
+#include "items/item_box.h"
 #include "ui/host.h"
 
 namespace kestrava {
 
-void registerItemScreens(Host& host) { (void)host; }
+void registerItemScreens(Host& host) {
+    host.registerScreen("ItemBox", [](Game& g) { return std::make_unique<ItemBox>(g); });
+}
 
 }  // namespace kestrava
