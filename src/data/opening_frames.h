@@ -13,6 +13,8 @@ struct OpeningFrame {
     Picture picture = Picture::Keep;
     // A path in the game folder (File) or a picture box of the picture store (Store).
     std::string_view source = {};
+    // The frame leaves the text as it was.
+    bool keepText = false;
 };
 
 using OF = OpeningFrame;
