@@ -53,6 +53,32 @@ double power(const Side& x, const std::string& ability) {
     return 0;
 }
 
+// The status effects: the condition they write, the turns they roll
+// (Int(spread × random + least)) and the factor they take away.
+struct StatusEffect {
+    std::string_view kind;
+    std::string_view condition;
+    Whole& (*turns)(Side&);
+    double spread;
+    double least;
+    bool weakens;
+    bool blinds;
+    std::string_view message;
+};
+
+const StatusEffect* statusEffect(const std::string& kind) {
+    static const StatusEffect effects[] = {
+        {"毒を付加", "毒", [](Side& y) -> Whole& { return y.poisonTurns; }, 5, 1, false, false, "は毒を受けた！"},
+        {"麻痺を付加", "麻痺", [](Side& y) -> Whole& { return y.paralysisTurns; }, 8, 4, false, false, "は身体が麻痺した！"},
+        {"睡眠を付加", "睡眠", [](Side& y) -> Whole& { return y.sleepTurns; }, 5, 1, false, false, "は眠ってしまった！"},
+        {"脱力を付加", "脱力", [](Side& y) -> Whole& { return y.weakTurns; }, 5, 1, true, false, "は脱力した！"},
+        {"盲目を付加", "盲目", [](Side& y) -> Whole& { return y.blindTurns; }, 5, 1, false, true, "は目が見えなくなった！"},
+    };
+    for (const StatusEffect& e : effects)
+        if (e.kind == kind) return &e;
+    return nullptr;
+}
+
 Real& lowered(Side& side, const std::string& kind) {
     if (kind.find("攻撃力") != std::string::npos) return side.attack;
     if (kind.find("防御力") != std::string::npos) return side.defense;
@@ -338,33 +364,13 @@ void Fighting::applyEffect(int n) {
         lowered(x, kind) -= m;
         s.EffectTargetName = x.name;
         Label1.caption = x.name + "は" + kind.substr(std::string("自分").size(), kind.size() - std::string("自分減少").size()) + "が減少した！";
-    } else if (kind == "毒を付加") {
-        y.condition = "毒";
-        y.poisonTurns = Int(5 * random.next() + 1);
+    } else if (const StatusEffect* status = statusEffect(kind)) {
+        y.condition = std::string(status->condition);
+        if (status->weakens) y.powerFactor = 0;
+        if (status->blinds) y.sightFactor = 0;
+        status->turns(y) = Int(status->spread * random.next() + status->least);
         s.EffectTargetName = y.name;
-        Label1.caption = y.name + "は毒を受けた！";
-    } else if (kind == "麻痺を付加") {
-        y.condition = "麻痺";
-        y.paralysisTurns = Int(8 * random.next() + 4);
-        s.EffectTargetName = y.name;
-        Label1.caption = y.name + "は身体が麻痺した！";
-    } else if (kind == "睡眠を付加") {
-        y.condition = "睡眠";
-        y.sleepTurns = Int(5 * random.next() + 1);
-        s.EffectTargetName = y.name;
-        Label1.caption = y.name + "は眠ってしまった！";
-    } else if (kind == "脱力を付加") {
-        y.condition = "脱力";
-        y.powerFactor = 0;
-        y.weakTurns = Int(5 * random.next() + 1);
-        s.EffectTargetName = y.name;
-        Label1.caption = y.name + "は脱力した！";
-    } else if (kind == "盲目を付加") {
-        y.condition = "盲目";
-        y.sightFactor = 0;
-        y.blindTurns = Int(5 * random.next() + 1);
-        s.EffectTargetName = y.name;
-        Label1.caption = y.name + "は目が見えなくなった！";
+        Label1.caption = y.name + std::string(status->message);
     } else {
         // An effect this game does not know: the action simply stops.
         s.BattlePhase = Choose;

@@ -2,6 +2,8 @@
 
 #include "data/ending_frames.h"
 #include "game.h"
+#include "raising/scene_frame.h"
+#include "state/monster_file.h"
 #include "state/monster_name.h"
 #include "state/record_file.h"
 #include "state/record_layout.h"
@@ -10,17 +12,9 @@
 namespace kestrava {
 
 Status writeFinishedMonster(const GameState& state, const GameFolder& folder) {
-    static const RecordLayout layout = {
-        {"MonsterName", "Kind", "Stamina", "Attack", "Defense", "Speed", "Spirit", "Intellect", "Rank", "Condition",
-         "Growth", "DayCount", "TrainStamina", "TrainAttack", "TrainDefense", "TrainSpeed", "TrainSpirit",
-         "TrainIntellect", "Fatigue", "Money", "Element", "CurHP", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6",
-         "HasPicture"},
-        {"Skill1", "Skill2"},
-        {"Skill3", "Skill4"},
-        {"Skill5"},
-        {"Skill6"},
-        {"Skill7"},
-    };
+    // Line 1 of the save file and its five skill lines.
+    const RecordLayout& save = monsterSaveLayout();
+    const RecordLayout layout = {save[0], save[2], save[3], save[4], save[5], save[6]};
     if (auto problem = monsterNameProblem(state.MonsterName.str())) return Status::fail(*problem);
     return writeRecordFile(folder, state.MonsterName + ".kst2", writeLayout(state, layout));
 }
@@ -52,11 +46,7 @@ void Endings::opening() {
 void Endings::showNextFrame() {
     const long long frame = state.SceneFrame;
     if (frame >= static_cast<long long>(kEndingFrames.size())) return lastFrame();
-    const OpeningFrame& f = kEndingFrames[static_cast<size_t>(frame)];
-    if (!f.keepText) Label1.caption = std::string(f.text);
-    if (f.picture == OpeningFrame::Picture::Clear) state.ScenePicture = Picture{};
-    if (f.picture == OpeningFrame::Picture::File) state.ScenePicture = game.picture(f.source);
-    if (f.picture != OpeningFrame::Picture::Keep) Picture1.picture = state.ScenePicture;
+    showSceneFrame(game, kEndingFrames[static_cast<size_t>(frame)], Label1, Picture1);
     state.SceneFrame += 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/opening_frames.h"
 #include "game.h"
+#include "raising/scene_frame.h"
 
 namespace kestrava {
 
@@ -38,20 +39,7 @@ void Openings::showNextFrame() {
         game.handOver(name(), "NewMonsters");
         return;
     }
-    const OpeningFrame& f = kOpeningFrames[static_cast<size_t>(frame)];
-    Label1.caption = std::string(f.text);
-    switch (f.picture) {
-    case OpeningFrame::Picture::Keep: break;
-    case OpeningFrame::Picture::Clear:
-        state.ScenePicture = Picture{};
-        Picture1.picture = state.ScenePicture;
-        break;
-    case OpeningFrame::Picture::File:
-        state.ScenePicture = game.picture(f.source);
-        Picture1.picture = state.ScenePicture;
-        break;
-    case OpeningFrame::Picture::Store: Picture1.picture = game.builtinPicture(f.source); break;
-    }
+    showSceneFrame(game, kOpeningFrames[static_cast<size_t>(frame)], Label1, Picture1);
     state.SceneFrame += 1;
 }
 

@@ -8,9 +8,7 @@
 #include "ui/game_folder.h"
 
 namespace kestrava {
-namespace {
-
-const RecordLayout& saveLayout() {
+const RecordLayout& monsterSaveLayout() {
     static const RecordLayout layout = {
         {"MonsterName", "Kind", "Stamina", "Attack", "Defense", "Speed", "Spirit", "Intellect", "Rank", "Condition",
          "Growth", "DayCount", "TrainStamina", "TrainAttack", "TrainDefense", "TrainSpeed", "TrainSpirit",
@@ -32,13 +30,11 @@ const RecordLayout& saveLayout() {
     return layout;
 }
 
-}  // namespace
-
 std::string monsterFileName(std::string_view monsterName) { return std::string(monsterName) + ".kst"; }
 
 Status saveMonster(const GameState& state, const GameFolder& folder) {
     if (auto problem = monsterNameProblem(state.MonsterName.str())) return Status::fail(*problem);
-    return writeRecordFile(folder, monsterFileName(state.MonsterName.str()), writeLayout(state, saveLayout()));
+    return writeRecordFile(folder, monsterFileName(state.MonsterName.str()), writeLayout(state, monsterSaveLayout()));
 }
 
 Status loadMonster(GameState& state, const GameFolder& folder, std::string_view name) {
@@ -46,7 +42,7 @@ Status loadMonster(GameState& state, const GameFolder& folder, std::string_view 
     auto lines = readRecordFile(folder, monsterFileName(name));
     if (!lines) return Status::fail(lines.error());
     GameState loaded = state;
-    if (auto read = readLayout(loaded, saveLayout(), lines.value()); !read) return Status::fail(monsterFileName(name) + ": " + read.error());
+    if (auto read = readLayout(loaded, monsterSaveLayout(), lines.value()); !read) return Status::fail(monsterFileName(name) + ": " + read.error());
     // The name stored in the file is the monster's name; it names its files
     // from now on, so it must be a safe one too.
     if (loaded.MonsterName.blank()) return Status::fail(monsterFileName(name) + " holds no name");

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "state/record_layout.h"
 #include "state/result.h"
 
 namespace kestrava {
@@ -13,6 +14,9 @@ struct GameState;
 class GameFolder;
 
 std::string monsterFileName(std::string_view monsterName);
+
+// The save file's eleven lines, field by field.
+const RecordLayout& monsterSaveLayout();
 
 // Writes the monster's saved fields. The file is replaced only once the new
 // one is wholly on disk; a failure leaves the last save as it was.
