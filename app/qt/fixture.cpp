@@ -4,6 +4,7 @@
 #include "battle/fighting.h"
 #include "data/opponent.h"
 #include "game.h"
+#include "outings/going_shop.h"
 #include "skills/skill_file.h"
 #include "state/game_state.h"
 #include "state/monster_load.h"
@@ -92,6 +93,7 @@ void showSampleScene(Game& game, const std::string& screen) {
         if (screen == "DeadMonster") s.DeathCause = "死因:過労死";
         if (screen == "GoingTown" && s.PlaceCode == 0) s.PlaceCode = 1;
         if (screen == "GoingArena" || screen == "EntryList") s.FacilityName = "イズミ武道館";
+        if (screen == "GoingShop" && s.FacilityName.blank()) s.FacilityName = "フェアリー道具店";
         if (screen == "IhanForm") {
             s.Defense = -150;
             s.Speed = -120;
@@ -128,6 +130,27 @@ const std::vector<SampleVariant>& sampleVariants() {
                              f->reversedLook(game.builtinPicture("PictureForm"));
                              f->showSides();
                          }
+                     }});
+        // The item box with every slot full of long names; the castle with the
+        // trial offered and the king's longest line.
+        v.push_back({"ItemBox-full", "ItemBox", [](GameState& s) {
+                         s.Item1 = "高級ビタミンドリンク";
+                         s.Item2 = "インドメタシンＭＡＸ";
+                         s.Item3 = "エクスメディシン";
+                         s.Item4 = "Hybridマネキン";
+                         s.Item5 = "打たれ強さ";
+                         s.Item6 = "プロテインＭＡＸ";
+                     }});
+        v.push_back({"GoingShop-castle", "GoingShop",
+                     [](GameState& s) {
+                         s.FacilityName = "キャピタル城";
+                         s.Rank = 10;
+                         s.KTStage = 2;
+                         s.KingTalkStep = 5;
+                     },
+                     [](Game& game) {
+                         game.state.PickedChoice = std::string("王の話を聞く");
+                         if (auto* shop = game.host.find<GoingShop>("GoingShop")) shop->Buying();
                      }});
         return v;
     }();
