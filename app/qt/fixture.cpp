@@ -91,6 +91,7 @@ void showSampleScene(Game& game, const std::string& screen) {
             (void)readSkillFile(s, game.folder, s.Skill1.str());
         }
         if (screen == "DeadMonster") s.DeathCause = "死因:過労死";
+        if (screen == "ComePerson" && s.VisitorId == 0) s.VisitorId = 1;
         if (screen == "GoingTown" && s.PlaceCode == 0) s.PlaceCode = 1;
         if (screen == "GoingArena" || screen == "EntryList") s.FacilityName = "イズミ武道館";
         if (screen == "GoingShop" && s.FacilityName.blank()) s.FacilityName = "フェアリー道具店";
@@ -152,6 +153,12 @@ const std::vector<SampleVariant>& sampleVariants() {
                          game.state.PickedChoice = std::string("王の話を聞く");
                          if (auto* shop = game.host.find<GoingShop>("GoingShop")) shop->Buying();
                      }});
+        // The longest line of the visitors' scenes, once the player has talked.
+        v.push_back({"ComePerson-17", "ComePerson", [](GameState& s) {
+                         s.VisitorId = 17;
+                         s.AwayFromHome = TrueFalse::of(true);
+                     },
+                     [](Game& game) { (void)game.host.click("ComePerson", "Command1"); }});
         return v;
     }();
     return variants;
