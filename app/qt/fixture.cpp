@@ -8,6 +8,7 @@
 #include "skills/skill_file.h"
 #include "state/game_state.h"
 #include "state/monster_load.h"
+#include "tournament/grand_prix.h"
 
 namespace kestrava {
 
@@ -91,6 +92,10 @@ void showSampleScene(Game& game, const std::string& screen) {
             (void)readSkillFile(s, game.folder, s.Skill1.str());
         }
         if (screen == "DeadMonster") s.DeathCause = "死因:過労死";
+        if (screen == "GrandPrix" && s.Bracket1.blank()) {
+            seatDraw(s, 6);  // the monster in the second pair
+            s.TourRound = 1;
+        }
         if (screen == "ComePerson" && s.VisitorId == 0) s.VisitorId = 1;
         if (screen == "GoingTown" && s.PlaceCode == 0) s.PlaceCode = 1;
         if (screen == "GoingArena" || screen == "EntryList") s.FacilityName = "イズミ武道館";

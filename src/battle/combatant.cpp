@@ -30,24 +30,36 @@ void fillSideABase(GameState& s, double scale) {
     s.AMaxSP = s.Spirit;
 }
 
-void fillSideB(GameState& s, const OpponentRow& row, long long rank) {
-    Side b = sideB(s);
-    b.name = std::string(row.name);
-    b.hp = row.hp;
-    b.element = std::string(row.element);
-    b.sp = row.sp;
-    b.attack = row.attack;
-    b.defense = row.defense;
-    b.speed = row.speed;
-    b.intellect = row.intellect;
-    b.condition = "通常";
+namespace {
+
+void fillFromRow(Side side, const OpponentRow& row, long long rank) {
+    side.name = std::string(row.name);
+    side.hp = row.hp;
+    side.element = std::string(row.element);
+    side.sp = row.sp;
+    side.attack = row.attack;
+    side.defense = row.defense;
+    side.speed = row.speed;
+    side.intellect = row.intellect;
+    side.condition = "通常";
     for (size_t i = 0; i < 7; ++i) {
-        if (row.skills[i].empty()) b.skills[i]->clear();
-        else *b.skills[i] = std::string(row.skills[i]);
+        if (row.skills[i].empty()) side.skills[i]->clear();
+        else *side.skills[i] = std::string(row.skills[i]);
     }
+    side.rank = rank;
+    side.maxSp = row.maxSp.value_or(row.sp);
+}
+
+}  // namespace
+
+void fillSideB(GameState& s, const OpponentRow& row, long long rank) {
+    fillFromRow(sideB(s), row, rank);
     s.BPicture = std::string(row.picture);
-    b.rank = rank;
-    b.maxSp = row.maxSp.value_or(row.sp);
+}
+
+void fillSideA(GameState& s, const OpponentRow& row, long long rank) {
+    fillFromRow(sideA(s), row, rank);
+    s.APicturePath = std::string(row.picture);
 }
 
 namespace {

@@ -57,6 +57,8 @@ inline double battleScale(const GameState& s) { return (static_cast<double>(s.Ra
 
 // Side B from a row of an opponent table, fighting at the given rank.
 void fillSideB(GameState& s, const OpponentRow& row, long long rank);
+// Side A from a row, for a watched match in which neither side is the monster.
+void fillSideA(GameState& s, const OpponentRow& row, long long rank);
 
 // The combatant setup: side A from the monster, both sides' pictures and
 // start values, the status fields at their start values, and the battle

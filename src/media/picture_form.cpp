@@ -8,7 +8,7 @@ namespace kestrava {
 const std::vector<std::string_view>& PictureForm::boxNames() {
     static const std::vector<std::string_view> names = {
         "Picture1", "Picture2", "Picture3", "Picture4", "Picture5", "Picture6", "Picture7", "Picture8",
-        "Picture9", "Picture10", "Picture11", "TitleBack", "BattleBack",
+        "Picture9", "Picture10", "Picture11", "TitleBack", "BattleBack", "EventsA", "EntryOr", "GrandPrix",
         "Face_Bill", "Face_Carol", "Face_Elm", "Face_Elm_Death", "Face_Fact", "Face_Father", "Face_Grace",
         "Face_Jack", "Face_KT", "Face_Michael", "Face_Mother", "Face_Santa", "Face_SatanCarol",
         "Face_SatanCarol2", "Face_Tom", "Face_Vivian",

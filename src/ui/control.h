@@ -83,6 +83,8 @@ public:
     int group;
     bool chosen() const { return chosen_; }
     void choose();
+    // Leaves the button unchosen (a group may have none chosen).
+    void unchoose() { chosen_ = false; }
 
 private:
     bool chosen_ = false;
