@@ -2,10 +2,13 @@
 
 #include <memory>
 
+#include "outings/going_gym.h"
 #include "ui/host.h"
 
 namespace kestrava {
 
-void registerGymScreens(Host& host) { (void)host; }
+void registerGymScreens(Host& host) {
+    host.registerScreen("GoingGym", [](Game& g) { return std::make_unique<GoingGym>(g); });
+}
 
 }  // namespace kestrava

@@ -22,8 +22,14 @@ std::string skillFilePath(std::string_view skillName);
 
 // Reads the skill file into the SkillRecord fields: all of them, or none.
 Status readSkillFile(GameState& state, const GameFolder& folder, std::string_view skillName);
+// Reads lines 1 and 2 only (SkillName, SkillKind, SkillRank, SkillElement,
+// SkillNature), as the gym does; the other fields stay as they were.
+Status readSkillFileHead(GameState& state, const GameFolder& folder, std::string_view skillName);
 // Writes the SkillRecord fields as "Skill/<SkillName>.kss" in the player's folder.
 Status writeSkillFile(const GameState& state, const GameFolder& folder);
+// The same for a skill the player made: its rank written as the quoted text
+// chosen (rank 1 plainly) and multipliers of 11 and more as quoted texts.
+Status writeMadeSkillFile(const GameState& state, const GameFolder& folder);
 
 // The SkillRecord as record lines, for tools that write skill files elsewhere.
 std::string skillFileText(const GameState& state);

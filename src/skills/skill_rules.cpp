@@ -1,28 +1,40 @@
 #include "skills/skill_rules.h"
 
 #include <array>
-#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "state/game_state.h"
 
 namespace kestrava {
+namespace {
+
+// The slots a skill of the kind may take, in the order they are tried.
+template <typename State>
+std::vector<decltype(&std::declval<State&>().Skill1)> slotsOfKind(State& s, std::string_view kind) {
+    if (kind == "近接攻撃") return {&s.Skill1, &s.Skill2};
+    if (kind == "間接攻撃") return {&s.Skill3, &s.Skill4};
+    if (kind == "防御技") return {&s.Skill5};
+    if (kind == "回避技") return {&s.Skill6};
+    if (kind == "必殺技") return {&s.Skill7};
+    return {};
+}
+
+}  // namespace
 
 bool receiveSkill(GameState& s, std::string_view skillName, std::string_view kind) {
-    auto into = [&](std::initializer_list<Text*> slots) {
-        for (Text* slot : slots) {
-            if (slot->blank()) {
-                *slot = std::string(skillName);
-                return true;
-            }
+    for (Text* slot : slotsOfKind(s, kind)) {
+        if (slot->blank()) {
+            *slot = std::string(skillName);
+            return true;
         }
-        return false;
-    };
-    if (kind == "近接攻撃") return into({&s.Skill1, &s.Skill2});
-    if (kind == "間接攻撃") return into({&s.Skill3, &s.Skill4});
-    if (kind == "防御技") return into({&s.Skill5});
-    if (kind == "回避技") return into({&s.Skill6});
-    if (kind == "必殺技") return into({&s.Skill7});
+    }
+    return false;
+}
+
+bool hasRoomForSkill(const GameState& s, std::string_view kind) {
+    for (const Text* slot : slotsOfKind(s, kind))
+        if (slot->blank()) return true;
     return false;
 }
 

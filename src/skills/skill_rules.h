@@ -13,6 +13,8 @@ struct GameState;
 // never put into a filled slot; with no empty slot, or of another kind, it is
 // lost. Returns whether it was received.
 bool receiveSkill(GameState& state, std::string_view skillName, std::string_view kind);
+// Whether a skill of the kind would be received now: a slot of its kind is empty.
+bool hasRoomForSkill(const GameState& state, std::string_view kind);
 
 // The gym's slot kinds 1 to 5 as skill kinds.
 std::string_view skillKindOfSlotKind(long long slotKind);
