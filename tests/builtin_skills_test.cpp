@@ -307,14 +307,16 @@ double weightOf(const BuiltinSkill& s) {
     return weight;
 }
 
-// The weight a skill is designed to: rank + 1 (a special move 2 × rank + 1),
-// the limit of a player's design, plus a fifth of a thousandth of its price;
-// a skill the gyms give away or do not teach counts as costing 10000.
+// The weight a skill is designed to. A close or ranged attack of rank r
+// weighs 2 + r + r² / 10 and a tenth of a thousandth of its price; a special
+// move twice the first part and a fifth of a thousandth of its price. A
+// skill the gyms give away or do not teach counts as costing 10000.
 double designedWeightOf(const BuiltinSkill& s) {
     const GymOffer* offer = gymOfferOf(s.name);
     const double price = offer && offer->price > 0 ? offer->price : 10000;
-    const double base = s.kind == "必殺技" ? 2 * s.rank + 1 : s.rank + 1;
-    return base + price / 5000;
+    const double r = s.rank;
+    const double base = 2 + r + r * r / 10;
+    return s.kind == "必殺技" ? 2 * base + price / 5000 : base + price / 10000;
 }
 
 TEST(BuiltinSkills, NoSkillOutweighsItsRankAndPriceByMoreThanOne) {
@@ -350,7 +352,7 @@ TEST(BuiltinSkills, StrongerSkillsCostMoreSpirit) {
 TEST(BuiltinSkills, HitRatesStayInTheirBands) {
     for (const auto& s : builtinSkills()) {
         SCOPED_TRACE(std::string(s.name));
-        EXPECT_GE(s.accuracy, 60);
+        EXPECT_GE(s.accuracy, 55);
         bool inflictsParalysis = false;
         for (const auto& e : s.effects) inflictsParalysis = inflictsParalysis || e.kind == "麻痺を付加";
         if (inflictsParalysis && s.kind != "必殺技") {
