@@ -4,7 +4,9 @@
 #include "battle/fighting.h"
 #include "data/opponent.h"
 #include "game.h"
+#include "outings/going_gym.h"
 #include "outings/going_shop.h"
+#include "skills/making.h"
 #include "skills/skill_file.h"
 #include "state/game_state.h"
 #include "state/monster_load.h"
@@ -100,6 +102,11 @@ void showSampleScene(Game& game, const std::string& screen) {
         if (screen == "GoingTown" && s.PlaceCode == 0) s.PlaceCode = 1;
         if (screen == "GoingArena" || screen == "EntryList") s.FacilityName = "イズミ武道館";
         if (screen == "GoingShop" && s.FacilityName.blank()) s.FacilityName = "フェアリー道具店";
+        if (screen == "GoingGym" && s.FacilityName.blank()) s.FacilityName = "ＣＴ道場";
+        if (screen == "Kettei") {
+            if (auto* kettei = dynamic_cast<Kettei*>(game.host.load("Kettei")))
+                kettei->tell("　あなたの技、『炎の拳』は精神消費2、命中率70％です。この技でよろしいですか？", true);
+        }
         if (screen == "IhanForm") {
             s.Defense = -150;
             s.Speed = -120;
@@ -164,6 +171,27 @@ const std::vector<SampleVariant>& sampleVariants() {
                          s.AwayFromHome = TrueFalse::of(true);
                      },
                      [](Game& game) { (void)game.host.click("ComePerson", "Command1"); }});
+        // A gym's longest captions on its buttons; a skill name refused on the
+        // making screen; a design refused on the dialog.
+        v.push_back({"GoingGym-special", "GoingGym", [](GameState& s) { s.FacilityName = "小峰道場"; },
+                     [](Game& game) { (void)game.host.click("GoingGym", "Command5"); }});
+        v.push_back({"Making-name", "Making", {}, [](Game& game) {
+                         (void)game.host.type("Making", "SkillName", "炎/拳");
+                         (void)game.host.click("Making", "Command1");
+                     }});
+        v.push_back({"Making-filled", "Making", {}, [](Game& game) {
+                         (void)game.host.type("Making", "SkillName", "炎の拳");
+                         const char* const picks[][2] = {{"Combo1", "無属性"},     {"Combo2", "その他技"},       {"Combo3", "自分素早さ減少"},
+                                                         {"Combo4", "精神力"},     {"Text1", "9.5"},            {"Combo5", "敵にダメージ"},
+                                                         {"Combo6", "攻撃力"},     {"Text2", "21"},             {"Combo7", "なし"},
+                                                         {"Combo8", "体力"},       {"Text3", "0"},              {"List1", "10"}};
+                         for (const auto& pick : picks) (void)game.host.choose("Making", pick[0], pick[1]);
+                         (void)game.host.click("Making", "Option5");
+                     }});
+        v.push_back({"Kettei-refused", "Kettei", {}, [](Game& game) {
+                         if (auto* kettei = game.host.find<Kettei>("Kettei"))
+                             kettei->tell("　技の消費精神力が大きすぎます。技ステータスをもっと低くしてください。", false);
+                     }});
         return v;
     }();
     return variants;
