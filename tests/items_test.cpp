@@ -288,10 +288,7 @@ TEST_F(Items, SparringWithTheDummies) {
             EXPECT_EQ(s.t.get("get Fighting.LBLBName"), c.dummy);
             EXPECT_EQ(s.slots(), (Lines{"メディシン", "", "", "", "", ""})) << "the dummy is used up";
 
-            s.t.run(win ? "set BHP 0" : "set AHP 0");
-            s.t.game.state.BattlePhase = 5;
-            s.t.run("click Fighting.Command6");
-            s.t.run("click Fighting.Command6");
+            s.t.finishBattle(win);
             EXPECT_EQ(s.t.run("screens"), (Lines{"PictureForm hidden enabled", "ItemBox visible enabled"})) << c.dummy << (win ? " won" : " lost");
             EXPECT_EQ(s.field("CurHP"), "100") << "sparring changes nothing outside the battle";
             EXPECT_EQ(s.buttons(), s.slots());
@@ -299,21 +296,25 @@ TEST_F(Items, SparringWithTheDummies) {
     }
 }
 
+// Opened in a dungeon, the box comes back after the sparring battle and its
+// "キャンセル" goes back into the dungeon at the same step.
 TEST_F(Items, FromADungeonTheBoxReturnsThere) {
-    t.run("set AwayFromHome #TRUE#");
-    fill({"マネキン"});
-    open();
+    t.run("set PlaceFlag1 #TRUE#");
+    t.run("click BringUp.BringOut");
+    t.run("click GoOut.ForesForest");
+    t.run("set DungeonStep 7");
+    fill({"マネキン", "メディシン"});
+    t.run("click GoingDangeon.Command4");
+    EXPECT_EQ(buttons(), (Lines{"マネキン", "メディシン", "", "", "", ""}));
+    t.run("click ItemBox.Command2");
+    EXPECT_EQ(field("CurHP"), "150");
     t.run("click ItemBox.Command1");
-    t.run("set BHP 0");
-    t.game.state.BattlePhase = 5;
-    t.run("click Fighting.Command6");
-    t.run("click Fighting.Command6");
+    t.finishBattle(true);
     EXPECT_EQ(t.run("screens"), (Lines{"PictureForm hidden enabled", "ItemBox visible enabled"}));
     t.run("click ItemBox.Command7");
-    // Without the dungeon screen in the game the box goes home, never strands the player.
-    const std::string back = t.game.host.knows("GoingDangeon") ? "GoingDangeon" : "BringUp";
-    EXPECT_NE(t.game.host.find(back), nullptr);
-    EXPECT_EQ(t.game.host.find("ItemBox"), nullptr);
+    EXPECT_EQ(t.run("screens"), (Lines{"PictureForm hidden enabled", "GoingDangeon visible enabled"}));
+    EXPECT_EQ(field("DungeonStep"), "7");
+    EXPECT_EQ(field("CurHP"), "150") << "nothing of the sparring carries back";
 }
 
 }  // namespace

@@ -278,10 +278,7 @@ TEST_F(Shop, TheKingsTrial) {
         EXPECT_EQ(s.field("AAttack"), "61");
         EXPECT_EQ(s.t.get("get Fighting.Picture2.picture"), "gif/Mon78.gif");
 
-        s.t.run(win ? "set BHP 0" : "set AHP 0");
-        s.t.game.state.BattlePhase = 5;
-        s.t.run("click Fighting.Command6");
-        s.t.run("click Fighting.Command6");
+        s.t.finishBattle(win);
         EXPECT_EQ(s.t.run("screens"), (Lines{"PictureForm hidden enabled", "GoingTown visible disabled", "GoingShop visible enabled"}));
         EXPECT_EQ(s.field("Rank"), win ? "11" : "10");
         EXPECT_EQ(s.t.get("get GoingShop.Command3"), win ? "" : "王の試練");

@@ -70,4 +70,11 @@ void TestGame::createMonster(const std::string& name, const std::string& species
     run("click NewMonsters.Command1");
 }
 
+void TestGame::finishBattle(bool monsterWins) {
+    run(monsterWins ? "set BHP 0" : "set AHP 0");
+    game.state.BattlePhase = 5;
+    run("click Fighting.Command6");
+    run("click Fighting.Command6");
+}
+
 }  // namespace kestrava::testing

@@ -49,6 +49,10 @@ public:
     // name and species and these random draws (stamina, five abilities, element).
     void createMonster(const std::string& name, const std::string& species, const std::string& draws);
 
+    // Ends the battle on the battle screen with the given outcome: one side
+    // falls at the next knock-out check, and the step after it finishes.
+    void finishBattle(bool monsterWins);
+
     TempDir player;
     GameFolder folder;
     Clock clock;
