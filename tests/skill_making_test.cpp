@@ -41,10 +41,15 @@ protected:
     Making() {
         t.createMonster("ポチ", "", "0 0 0 0 0 0 0");
         for (const char* set : {"Kind \"狼族\"", "Intellect 60", "Skill1 \"\"", "Skill2 \"\""}) t.run(std::string("set ") + set);
+        openMaking();
+    }
+
+    // The making screen opened afresh from the main screen, as the father's visit does.
+    void openMaking() {
+        if (t.game.host.find("Making")) return;
         t.run("close BringUp");
         t.run("show Making");
     }
-
     void pick(const Design& d) {
         if (!d.name.empty()) t.run("type Making.SkillName " + d.name);
         auto choose = [&](const std::string& control, const char* item) {
@@ -233,10 +238,7 @@ TEST_F(Making, TheFileQuotesTheRankAndLargeMultipliers) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.design.name);
         t.run("set SkillRetreat 0");
-        if (!t.game.host.find("Making")) {
-            t.run("close BringUp");
-            t.run("show Making");
-        }
+        openMaking();
         weigh(c.design);
         t.run("click Kettei.Command1");
         const std::string text = skillFile("OR" + c.design.name);
@@ -256,10 +258,7 @@ TEST_F(Making, TheRetreatGrowsWithRankAndCostAndShrinksWithIntellect) {
     } cases[] = {{"60", 2 - 1}, {"7", 9 - 1}, {"600", 1 - 1}, {"0", 61 - 1}, {"-5", 61 - 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("Intellect ") + c.intellect);
-        if (!t.game.host.find("Making")) {
-            t.run("close BringUp");
-            t.run("show Making");
-        }
+        openMaking();
         t.run(std::string("set Intellect ") + c.intellect);
         weigh({"炎の拳", nullptr, nullptr, "Option1", {"敵にダメージ"}, {}, {"3"}, "3"});  // cost 2
         t.run("click Kettei.Command1");
@@ -271,8 +270,7 @@ TEST_F(Making, SavingUnderAnExistingNameReplacesThatSkill) {
     weigh({"炎の拳", nullptr, nullptr, "Option1", {"敵にダメージ"}, {}, {"3"}, "3"});
     t.run("click Kettei.Command1");
     t.run("set Skill1 \"OR炎の拳\"");
-    t.run("close BringUp");
-    t.run("show Making");
+    openMaking();
     weigh({"炎の拳", nullptr, nullptr, "Option1", {"敵にダメージ"}, {}, {"6"}, "5"});
     t.run("click Kettei.Command1");
     t.run("click BringUp.BringTech");
@@ -329,10 +327,7 @@ TEST_F(Making, NamesThatFitAreSavedAsTyped) {
     const std::string names[] = {std::string(244, 'a'), "炎,拳", "  "};
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
-        if (!t.game.host.find("Making")) {
-            t.run("close BringUp");
-            t.run("show Making");
-        }
+        openMaking();
         ASSERT_TRUE(t.game.host.type("Making", "SkillName", name));
         t.run("click Making.Command1");
         EXPECT_EQ(t.get("get Kettei.Label1"), accepted(name, "0.5", "70"));
@@ -340,6 +335,45 @@ TEST_F(Making, NamesThatFitAreSavedAsTyped) {
         EXPECT_EQ(field("LearnedSkill"), "\"OR" + name + "\"");
         EXPECT_TRUE(std::filesystem::exists(t.player.path() / "Skill" / ("OR" + name + ".kss")));
     }
+}
+
+// The whole road: the father's offer on 18 January opens the making screen;
+// the retreat counts down on the main screen; his second visit teaches the skill.
+TEST(SkillRetreat, FromTheFathersOfferToTheLearnedSkill) {
+    TestGame t;
+    t.createMonster("ポチ", "", "0 0 0 0 0 0 0");
+    for (const char* set : {"Kind \"狼族\"", "Intellect 60", "Skill1 \"\"", "Skill2 \"\"", "DayCount 18"}) t.run(std::string("set ") + set);
+    auto reopenHome = [&] {
+        t.run("close BringUp");
+        t.run("show BringUp");
+    };
+    reopenHome();
+    ASSERT_EQ(t.get("get BringUp.Labeling"), "父親が家にきています。");
+    t.run("click BringUp.Labeling");
+    t.run("click ComePerson.Command1");
+    t.run("click ComePerson.Command3");
+    ASSERT_EQ(t.get("caption Making"), "山ごもり準備・習得する技のステータス");
+
+    t.run("type Making.SkillName 炎の拳");
+    t.run("choose Making.Combo3 敵にダメージ");
+    t.run("choose Making.Text1 3");
+    t.run("choose Making.List1 3");
+    t.run("click Making.Command1");
+    t.run("click Kettei.Command1");  // a retreat of 2 days, one counted off as the main screen opens
+    EXPECT_EQ(t.get("get BringUp.Labeling"), "修行中です。");
+    EXPECT_EQ(t.get("state SkillRetreatDays"), "1");
+
+    t.run("set DayCount 19");
+    reopenHome();
+    EXPECT_EQ(t.get("get BringUp.Labeling"), "父親が家にきています。");
+    t.run("click BringUp.Labeling");
+    t.run("click ComePerson.Command1");
+    t.run("click ComePerson.Command3");
+    EXPECT_EQ(t.get("state Skill1"), "\"OR炎の拳\"");
+    EXPECT_EQ(t.get("state SkillRetreat"), "0");
+    EXPECT_EQ(t.get("get BringUp.BringOut.visible"), "1");
+    t.run("click BringUp.BringTech");
+    EXPECT_EQ(t.get("get SkillBox.Command1"), "炎の拳");
 }
 
 }  // namespace
