@@ -343,15 +343,17 @@ TEST(SkillRetreat, FromTheFathersOfferToTheLearnedSkill) {
     TestGame t;
     t.createMonster("ポチ", "", "0 0 0 0 0 0 0");
     for (const char* set : {"Kind \"狼族\"", "Intellect 60", "Skill1 \"\"", "Skill2 \"\"", "DayCount 18"}) t.run(std::string("set ") + set);
-    auto reopenHome = [&] {
+    // The main screen opened anew shows the father at the door; talking to
+    // him to the end.
+    auto fatherVisits = [&] {
         t.run("close BringUp");
         t.run("show BringUp");
+        EXPECT_EQ(t.get("get BringUp.Labeling"), "父親が家にきています。");
+        t.run("click BringUp.Labeling");
+        t.run("click ComePerson.Command1");
+        t.run("click ComePerson.Command3");
     };
-    reopenHome();
-    ASSERT_EQ(t.get("get BringUp.Labeling"), "父親が家にきています。");
-    t.run("click BringUp.Labeling");
-    t.run("click ComePerson.Command1");
-    t.run("click ComePerson.Command3");
+    fatherVisits();
     ASSERT_EQ(t.get("caption Making"), "山ごもり準備・習得する技のステータス");
 
     t.run("type Making.SkillName 炎の拳");
@@ -364,11 +366,7 @@ TEST(SkillRetreat, FromTheFathersOfferToTheLearnedSkill) {
     EXPECT_EQ(t.get("state SkillRetreatDays"), "1");
 
     t.run("set DayCount 19");
-    reopenHome();
-    EXPECT_EQ(t.get("get BringUp.Labeling"), "父親が家にきています。");
-    t.run("click BringUp.Labeling");
-    t.run("click ComePerson.Command1");
-    t.run("click ComePerson.Command3");
+    fatherVisits();
     EXPECT_EQ(t.get("state Skill1"), "\"OR炎の拳\"");
     EXPECT_EQ(t.get("state SkillRetreat"), "0");
     EXPECT_EQ(t.get("get BringUp.BringOut.visible"), "1");
