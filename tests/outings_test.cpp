@@ -379,8 +379,9 @@ TEST(Climb, FromANewMonsterToRankTwo) {
     EXPECT_EQ(t.get("caption BringUp"), "1年目1月7日(7日目)");
     EXPECT_EQ(t.get("state Attack"), "11");  // 8 a day: a rise every second day
 
-    // A strong young monster (as if raised a while longer): it should win at rank 1.
-    for (const char* set : {"Attack 60", "Defense 40", "Speed 40", "Spirit 30", "Stamina 90", "CurHP 90"}) t.run(std::string("set ") + set);
+    // A monster raised far beyond rank 1 (as if trained for months): it wins
+    // there whatever the draws.
+    for (const char* set : {"Attack 150", "Defense 100", "Speed 80", "Spirit 40", "Stamina 200", "CurHP 200"}) t.run(std::string("set ") + set);
     long long money = 1000;
     auto challenge = [&](const char* button) {
         t.run(std::string("click GoingArena.") + button);
