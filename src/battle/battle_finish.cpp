@@ -5,7 +5,7 @@
 #include "battle/combatant.h"
 #include "battle/fighting.h"
 #include "game.h"
-#include "raising/day_advance.h"
+#include "raising/day_away.h"
 
 namespace kestrava {
 
@@ -125,18 +125,8 @@ void Fighting::namedOpponentRule() {
 }
 
 void Fighting::homeAfterLostBout() {
-    GameState& s = state;
-    if (auto cause = endDayAway(s)) {
-        // The battle screen stays behind the death screen, disabled so that
-        // the battle cannot be stepped on.
-        s.DeathCause = *cause;
-        game.host.disable(name());
-        game.host.show("DeadMonster");
-        return;
-    }
-    s.PlaceCode = 0;
-    s.DayCount += 1;
-    s.BattlePhase = 1;
+    if (!closeDayAway(game, name())) return;
+    state.BattlePhase = 1;
     leaveTo("BringUp");
 }
 

@@ -5,7 +5,7 @@
 #include "data/dungeons.h"
 #include "game.h"
 #include "items/item_slots.h"
-#include "raising/day_advance.h"
+#include "raising/day_away.h"
 
 namespace kestrava {
 namespace {
@@ -114,17 +114,7 @@ void GoingDangeon::arriveInTown(long long townCode) {
 void GoingDangeon::comeHome() {
     GameState& s = state;
     s.AwayFromHome = TrueFalse::of(false);
-    if (auto cause = endDayAway(s)) {
-        // The dungeon stays behind the death screen, disabled so that a dead
-        // monster walks no further.
-        s.DeathCause = *cause;
-        game.host.disable(name());
-        game.host.show("DeadMonster");
-        return;
-    }
-    s.PlaceCode = 0;
-    s.DayCount += 1;
-    game.handOver(name(), "BringUp");
+    if (closeDayAway(game, name())) game.handOver(name(), "BringUp");
 }
 
 void GoingDangeon::visitorScene(long long visitorId) {

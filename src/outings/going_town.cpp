@@ -5,7 +5,7 @@
 #include "data/opponent.h"
 #include "data/places.h"
 #include "game.h"
-#include "raising/day_advance.h"
+#include "raising/day_away.h"
 
 namespace kestrava {
 
@@ -71,16 +71,8 @@ void GoingTown::comeHome() {
             return;
         }
     }
-    if (auto cause = endDayAway(s)) {
-        s.DeathCause = *cause;
-        // The town stays open behind the death screen, disabled so that a
-        // dead monster cannot go on shopping or fighting.
-        game.host.disable(name());
-        game.host.show("DeadMonster");
-        return;
-    }
-    s.PlaceCode = 0;
-    s.DayCount += 1;
+    if (!closeDayAway(game, name())) return;
+    // Only the homecoming from a town rests the monster on the way.
     s.Fatigue -= 4;
     game.handOver(name(), "BringUp");
 }

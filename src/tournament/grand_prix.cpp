@@ -5,7 +5,7 @@
 #include "battle/combatant.h"
 #include "data/tournament.h"
 #include "game.h"
-#include "raising/day_advance.h"
+#include "raising/day_away.h"
 
 namespace kestrava {
 namespace {
@@ -113,18 +113,8 @@ void GrandPrix::Enemie() {
 // Giving up closes the day with costs of its own: a cold costs more and
 // does not count its days, tiredness costs more, and there is no pneumonia.
 void GrandPrix::giveUp() {
-    GameState& s = state;
     const ConditionRules rules{.coldCost = 10, .coldCountsDays = false, .pneumonia = false, .tiredCosts = {1, 3, 5}};
-    if (auto cause = endDayAway(s, rules)) {
-        // The bracket stays behind the death screen, disabled.
-        s.DeathCause = *cause;
-        game.host.disable(name());
-        game.host.show("DeadMonster");
-        return;
-    }
-    s.DayCount += 1;
-    s.PlaceCode = 0;
-    game.handOver(name(), "BringUp");
+    if (closeDayAway(game, name(), rules)) game.handOver(name(), "BringUp");
 }
 
 }  // namespace kestrava
