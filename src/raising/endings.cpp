@@ -20,28 +20,11 @@ Status writeFinishedMonster(const GameState& state, const GameFolder& folder) {
 }
 
 Endings::Endings(Game& g) : Screen(g, "Endings", "エンディング", 480, 360) {
-    borderless = true;
-    inTaskbar = false;
-    backColor = 0x000000;
-    Picture1.backColor = 0x000000;
-    Picture1.stretch = true;
-    Label1.align = Align::Center;
-    Label1.bold = true;
-    Label1.fontSize = 20;
-    Label1.foreColor = 0xFFFFFF;
-    Label1.backColor = 0x000000;
+    dressSceneScreen(*this, Label1, Picture1, 20);
     Timer1.onTick = [this] { showNextFrame(); };
 }
 
-void Endings::opening() {
-    game.sound.send("open Midi/snow0.mid alias bgm");
-    game.sound.send("play bgm");
-    Label1.caption = "Kestrava";
-    state.ScenePicture = Picture{};
-    Picture1.picture = state.ScenePicture;
-    state.SceneFrame = 0;
-    Timer1.enabled = true;
-}
+void Endings::opening() { startScenes(game, "Midi/snow0.mid", "Kestrava", Label1, Picture1, Timer1); }
 
 void Endings::showNextFrame() {
     const long long frame = state.SceneFrame;

@@ -7,28 +7,11 @@
 namespace kestrava {
 
 Openings::Openings(Game& g) : Screen(g, "Openings", "オープニング", 480, 360) {
-    borderless = true;
-    inTaskbar = false;
-    backColor = 0x000000;
-    Picture1.backColor = 0x000000;
-    Picture1.stretch = true;
-    Label1.align = Align::Center;
-    Label1.bold = true;
-    Label1.fontSize = 14;
-    Label1.foreColor = 0xFFFFFF;
-    Label1.backColor = 0x000000;
+    dressSceneScreen(*this, Label1, Picture1, 14);
     Timer1.onTick = [this] { showNextFrame(); };
 }
 
-void Openings::opening() {
-    game.sound.send("open Midi/laughter.mid alias bgm");
-    game.sound.send("play bgm");
-    Label1.caption = "";
-    state.ScenePicture = Picture{};
-    Picture1.picture = state.ScenePicture;
-    state.SceneFrame = 0;
-    Timer1.enabled = true;
-}
+void Openings::opening() { startScenes(game, "Midi/laughter.mid", "", Label1, Picture1, Timer1); }
 
 void Openings::showNextFrame() {
     const long long frame = state.SceneFrame;

@@ -21,4 +21,27 @@ void showSceneFrame(Game& game, const OpeningFrame& frame, Label& text, PictureB
     }
 }
 
+void dressSceneScreen(Screen& screen, Label& text, PictureBox& box, int fontSize) {
+    screen.borderless = true;
+    screen.inTaskbar = false;
+    screen.backColor = 0x000000;
+    box.backColor = 0x000000;
+    box.stretch = true;
+    text.align = Align::Center;
+    text.bold = true;
+    text.fontSize = fontSize;
+    text.foreColor = 0xFFFFFF;
+    text.backColor = 0x000000;
+}
+
+void startScenes(Game& game, const char* music, const char* firstText, Label& text, PictureBox& box, Timer& timer) {
+    game.sound.send(std::string("open ") + music + " alias bgm");
+    game.sound.send("play bgm");
+    text.caption = firstText;
+    game.state.ScenePicture = Picture{};
+    box.picture = game.state.ScenePicture;
+    game.state.SceneFrame = 0;
+    timer.enabled = true;
+}
+
 }  // namespace kestrava
