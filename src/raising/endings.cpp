@@ -22,6 +22,18 @@ Status writeFinishedMonster(const GameState& state, const GameFolder& folder) {
 Endings::Endings(Game& g) : Screen(g, "Endings", "エンディング", 480, 360) {
     dressSceneScreen(*this, Label1, Picture1, 20);
     Timer1.onTick = [this] { showNextFrame(); };
+    Picture1.onClick = [this] { skip(); };
+    Label1.onClick = [this] { skip(); };
+    onKey = [this](std::string_view) {
+        skip();
+        return true;
+    };
+}
+
+// The remaining credits pass at once; the last frame writes and unlocks
+// exactly as when they are watched to the end.
+void Endings::skip() {
+    while (Timer1.enabled && !game.host.ended()) showNextFrame();
 }
 
 void Endings::opening() { startScenes(game, "Midi/snow0.mid", "Kestrava", Label1, Picture1, Timer1); }

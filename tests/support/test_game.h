@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ std::filesystem::path dataDir();
 // Writes a file into a folder, creating its parents.
 void writeFile(const std::filesystem::path& path, const std::string& bytes);
 std::string readFile(const std::filesystem::path& path);
+
+// Every field of the state as the save format writes it (a picture as its
+// source), by name: two states compare field for field.
+std::map<std::string, std::string> fieldValues(const GameState& state);
 
 class TestGame {
 public:
