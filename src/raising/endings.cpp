@@ -22,12 +22,7 @@ Status writeFinishedMonster(const GameState& state, const GameFolder& folder) {
 Endings::Endings(Game& g) : Screen(g, "Endings", "エンディング", 480, 360) {
     dressSceneScreen(*this, Label1, Picture1, 20);
     Timer1.onTick = [this] { showNextFrame(); };
-    Picture1.onClick = [this] { skip(); };
-    Label1.onClick = [this] { skip(); };
-    onKey = [this](std::string_view) {
-        skip();
-        return true;
-    };
+    letPlayerSkip(*this, Label1, Picture1, [this] { skip(); });
 }
 
 // The remaining credits pass at once; the last frame writes and unlocks

@@ -9,12 +9,7 @@ namespace kestrava {
 Openings::Openings(Game& g) : Screen(g, "Openings", "オープニング", 480, 360) {
     dressSceneScreen(*this, Label1, Picture1, 14);
     Timer1.onTick = [this] { showNextFrame(); };
-    Picture1.onClick = [this] { skip(); };
-    Label1.onClick = [this] { skip(); };
-    onKey = [this](std::string_view) {
-        skip();
-        return true;
-    };
+    letPlayerSkip(*this, Label1, Picture1, [this] { skip(); });
 }
 
 // The remaining frames are shown at once, so that the game stands exactly as
