@@ -32,8 +32,9 @@ std::string readFile(const std::filesystem::path& path) {
     return s.str();
 }
 
-TestGame::TestGame(bool start)
-    : folder(player.path(), dataDir()), random(clock), sound(folder, backend), game(folder, random, sound), console(game) {
+TestGame::TestGame(bool start, FileCalls& calls)
+    : folder(player.path(), dataDir(), calls), random(clock), sound(folder, backend), game(folder, random, sound),
+      console(game) {
     random.seed(12345);
     if (start) game.start();
 }
