@@ -41,8 +41,9 @@ std::map<std::string, std::string> fieldValues(const GameState& state) {
     return values;
 }
 
-TestGame::TestGame(bool start)
-    : folder(player.path(), dataDir()), random(clock), sound(folder, backend), game(folder, random, sound), console(game) {
+TestGame::TestGame(bool start, FileCalls& calls)
+    : folder(player.path(), dataDir(), calls), random(clock), sound(folder, backend), game(folder, random, sound),
+      console(game) {
     random.seed(12345);
     if (start) game.start();
 }

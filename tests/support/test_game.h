@@ -40,8 +40,9 @@ std::map<std::string, std::string> fieldValues(const GameState& state);
 
 class TestGame {
 public:
-    // Starts on the title screen, unless start is false.
-    explicit TestGame(bool start = true);
+    // Starts on the title screen, unless start is false. The game's files are
+    // written through calls, which must outlive the game.
+    explicit TestGame(bool start = true, FileCalls& calls = posixFileCalls());
 
     // Runs console lines; fails the test when a line does not end in "ok".
     std::vector<std::string> run(const std::string& line);
