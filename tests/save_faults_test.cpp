@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <ostream>
@@ -272,6 +273,28 @@ TEST_P(WriteUnderFaults, AKillOrAFailureAtAnyStepLeavesOneWholeFileAndTheNoticeT
             EXPECT_EQ(loadInNewGame(game.player.path()), replaced ? w.newValue : w.oldValue);
         }
     }
+}
+
+// A file system that cannot flush folders at all answers EINVAL there: the
+// rename is as safe as that file system makes anything, and the write is done.
+TEST_P(WriteUnderFaults, AFolderThatCannotBeFlushedAtAllStillTakesTheWrite) {
+    const Writer& w = GetParam();
+    calls.arm(0, Fault::None);
+    t.run(w.write);
+    const Lines steps = calls.made();
+    const size_t folderFlush = static_cast<size_t>(std::find(steps.rbegin(), steps.rend(), "fsync") - steps.rbegin());
+    const size_t step = steps.size() - folderFlush;
+    ASSERT_GT(step, 5u) << "the folder's flush comes after the rename";
+
+    FaultyCalls faulty;
+    TestGame game(true, faulty);
+    w.before(game);
+    const std::string oldBytes = testing::readFile(game.player.path() / w.file);
+    faulty.arm(step, Fault::Error, EINVAL);
+    game.run(w.write);
+    EXPECT_EQ(game.get("get BringUp.Labeling"), w.done);
+    EXPECT_NE(testing::readFile(game.player.path() / w.file), oldBytes);
+    EXPECT_EQ(loadInNewGame(game.player.path()), w.newValue);
 }
 
 INSTANTIATE_TEST_SUITE_P(Writes, WriteUnderFaults, ::testing::ValuesIn(kWriters),

@@ -168,7 +168,9 @@ Status GameFolder::syncFolder(const fs::path& dir) const {
     const std::string what = "cannot sync the folder " + dir.string();
     const int fd = calls_->open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0) return failure(what, errno);
-    if (calls_->fsync(fd) != 0) return closeAfter(*calls_, fd, failure(what, errno));
+    // A file system that cannot flush a folder at all (EINVAL) has put the
+    // rename as far on disk as it ever will.
+    if (calls_->fsync(fd) != 0 && errno != EINVAL) return closeAfter(*calls_, fd, failure(what, errno));
     if (calls_->close(fd) != 0) return failure(what, errno);
     return Status::ok();
 }
