@@ -17,6 +17,7 @@ public:
         Ticker.onTick = [this] {
             if (++ticks == 3) Ticker.enabled = false;
         };
+        Picks.onActivate = [this] { activated.push_back(Picks.text()); };
         cancelButton = &Next;
     }
     void opening() override { ++openings; }
@@ -30,8 +31,10 @@ public:
     CheckBox Tick{*this, "Tick", {0, 0, 50, 20}, "tick"};
     TextBox Text{*this, "Text", {0, 0, 50, 20}};
     ComboBox List{*this, "List", {0, 0, 50, 20}};
+    ListBox Picks{*this, "Picks", {0, 0, 50, 40}};
     Timer Ticker{*this, "Ticker", 100};
     int ticks = 0;
+    std::vector<std::string> activated;
     static inline int openings = 0;
 };
 
@@ -51,6 +54,7 @@ protected:
             s->Choice1.container = &s->Group;
             s->Choice2.container = &s->Group;
             s->List.items = {"a", "b"};
+            s->Picks.items = {"x", "y"};
             return s;
         });
         t.game.host.registerScreen("Second", [](Game& g) { return std::make_unique<Second>(g); });
@@ -95,6 +99,23 @@ TEST_F(WindowLayer, ControlsTakeClicksTextAndChoices) {
     EXPECT_EQ(t.get("get First.List"), "b");
     EXPECT_EQ(t.get("get First.List.items"), "a\tb");
     EXPECT_EQ(t.status("choose First.List c"), "error: List has no item c");
+}
+
+// A double-click or Enter on a list acts on its chosen item.
+TEST_F(WindowLayer, ActivatingAListActsOnItsChosenItem) {
+    auto* first = t.game.host.find<First>("First");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(t.status("activate First.Picks"), "error: Picks has no item chosen");
+    t.run("choose First.Picks y");
+    t.run("activate First.Picks");
+    t.run("activate First.Picks");
+    EXPECT_EQ(first->activated, (std::vector<std::string>{"y", "y"}));
+    t.run("choose First.List a");
+    t.run("activate First.List");  // a list without a use for it takes it quietly
+    EXPECT_EQ(t.status("activate First.Next"), "error: Next is not a list");
+    first->Picks.enabled = false;
+    EXPECT_EQ(t.status("activate First.Picks"), "error: Picks is disabled");
+    EXPECT_EQ(first->activated.size(), 2u);
 }
 
 TEST_F(WindowLayer, EventsReachOnlyWhatAPlayerCouldReach) {
