@@ -33,7 +33,7 @@ std::string readFile(const std::filesystem::path& path) {
 }
 
 TestGame::TestGame(bool start)
-    : folder(player.path(), dataDir()), random(clock), sound(folder, backend), game(folder, random, sound), console(game) {
+    : folder(player.path(), dataDir()), played(folder) {
     random.seed(12345);
     if (start) game.start();
 }

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "console.h"
-#include "game.h"
+#include "console_game.h"
 
 namespace kestrava::testing {
 
@@ -55,12 +54,13 @@ public:
 
     TempDir player;
     GameFolder folder;
-    Clock clock;
-    Random random;
-    RecordingSoundBackend backend;
-    Sound sound;
-    Game game;
-    Console console;
+    ConsoleGame played;
+    Clock& clock = played.clock;
+    Random& random = played.random;
+    RecordingSoundBackend& backend = played.backend;
+    Sound& sound = played.sound;
+    Game& game = played.game;
+    Console& console = played.console;
 };
 
 }  // namespace kestrava::testing
