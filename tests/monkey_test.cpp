@@ -121,13 +121,32 @@ TEST_F(Invariants, WhatTheRulesAllowIsNoBreak) {
     }
 }
 
-TEST_F(Invariants, FatigueIsFlooredOnlyByTheDayAtHome) {
-    GameState s = t.game.state;
-    s.Fatigue = -2;  // what coming home from a town leaves
-    EXPECT_EQ(brokenRules(s, main), std::vector<std::string>{});
+TEST_F(Invariants, TheEndOfADayAtHomeSettlesFatigueAndCondition) {
     Moment dayAtHome = main;
     dayAtHome.dayEndedAtHome = true;
-    EXPECT_EQ(brokenRules(s, dayAtHome), std::vector<std::string>{"Fatigue"});
+    const struct {
+        const char* what;
+        double fatigue;
+        int sick;
+        const char* condition;
+        std::vector<std::string> broken;
+    } cases[] = {
+        {"rested", 9, 0, "良好", {}},
+        {"tired", 20, 0, "疲労", {}},
+        {"in danger", 34, 0, "危険", {}},
+        {"a cold", 15, 1, "風邪", {}},
+        {"fatigue below 0", -2, 0, "良好", {"Fatigue"}},
+        {"the condition of another fatigue", 10, 0, "良好", {"Condition"}},
+        {"ill but in good shape", 15, 1, "通常", {"Condition"}},
+    };
+    for (const auto& c : cases) {
+        GameState s = t.game.state;
+        s.Fatigue = c.fatigue;
+        s.Sick = c.sick;
+        s.Condition = c.condition;
+        EXPECT_EQ(brokenRules(s, dayAtHome), c.broken) << c.what;
+        EXPECT_EQ(brokenRules(s, main), std::vector<std::string>{}) << c.what << ": only the day at home promises it";
+    }
 }
 
 class SaveCheck : public ::testing::Test {

@@ -277,6 +277,21 @@ void checkMainScreen(const GameState& s, std::vector<Broken>& out) {
     if (s.AwayFromHome.isTrue()) out.push_back({"AwayFromHome", "#TRUE# on the main screen"});
 }
 
+// The end of a day at home floors fatigue at 0 and then works out the
+// condition from the illness or the fatigue; nothing after it changes either.
+void checkDayAtHome(const GameState& s, std::vector<Broken>& out) {
+    const double fatigue = s.Fatigue;
+    if (fatigue < 0) out.push_back({"Fatigue", formatNumber(fatigue) + " below 0 after a day at home"});
+    const std::string& condition = s.Condition.str();
+    if (s.Sick == 1) {
+        if (condition != "風邪" && condition != "肺炎") out.push_back({"Condition", condition + " for an ill monster"});
+        return;
+    }
+    const char* expected = fatigue < 10 ? "良好" : fatigue < 20 ? "通常" : fatigue < 30 ? "疲労" : "危険";
+    if (condition != expected)
+        out.push_back({"Condition", condition + " at fatigue " + formatNumber(fatigue) + ", not " + expected});
+}
+
 }  // namespace
 
 std::vector<Broken> checkInvariants(const GameState& state, const Moment& moment) {
@@ -286,10 +301,7 @@ std::vector<Broken> checkInvariants(const GameState& state, const Moment& moment
     checkSkillFiles(state, moment, out);
     checkPicture(state, out);
     if (moment.mainScreenOpen) checkMainScreen(state, out);
-    // The end of a day at home floors fatigue at 0, and nothing after it
-    // lowers it again.
-    if (moment.dayEndedAtHome && state.Fatigue < 0)
-        out.push_back({"Fatigue", formatNumber(state.Fatigue) + " below 0 after a day at home"});
+    if (moment.dayEndedAtHome) checkDayAtHome(state, out);
     return out;
 }
 
