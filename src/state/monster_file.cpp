@@ -38,14 +38,14 @@ Status saveMonster(const GameState& state, const GameFolder& folder) {
 }
 
 Status loadMonster(GameState& state, const GameFolder& folder, std::string_view name) {
-    if (auto problem = monsterNameProblem(name)) return Status::fail(*problem);
+    if (auto problem = fileNameProblem(name)) return Status::fail(*problem);
     auto lines = readRecordFile(folder, monsterFileName(name));
     if (!lines) return Status::fail(lines.error());
     GameState loaded = state;
-    if (auto read = readLayout(loaded, monsterSaveLayout(), lines.value()); !read) return Status::fail(monsterFileName(name) + ": " + read.error());
+    if (auto read = readLayout(loaded, monsterSaveLayout(), lines.value()); !read) return read;
     // The name stored in the file is the monster's name; it names its files
     // from now on, so it must be a safe one too.
-    if (loaded.MonsterName.blank()) return Status::fail(monsterFileName(name) + " holds no name");
+    if (loaded.MonsterName.blank()) return Status::fail("1行目にモンスターの名前がありません");
     if (auto problem = monsterNameProblem(loaded.MonsterName.str())) return Status::fail(*problem);
 
     loaded.LastShownDay = loaded.DayCount;

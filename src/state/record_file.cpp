@@ -5,14 +5,31 @@
 
 namespace kestrava {
 
+namespace {
+
+// The line (0 is the first) of the first bytes that are not Shift-JIS. A line
+// feed is never the second byte of a Shift-JIS character, so the file splits
+// on it safely.
+size_t firstLineNotShiftJis(std::string_view bytes) {
+    size_t index = 0;
+    for (size_t start = 0; start <= bytes.size(); ++index) {
+        size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos) end = bytes.size();
+        if (!shiftJisToUtf8(bytes.substr(start, end - start))) return index;
+        start = end + 1;
+    }
+    return index;
+}
+
+}  // namespace
+
 Result<std::vector<RecordLine>> readRecordFile(const GameFolder& folder, std::string_view path) {
+    using Lines = Result<std::vector<RecordLine>>;
     auto bytes = folder.read(path);
-    if (!bytes) return Result<std::vector<RecordLine>>::fail(bytes.error());
+    if (!bytes) return Lines::fail(folder.locate(path) ? "ファイルを読めません" : "ファイルが見つかりません");
     auto text = shiftJisToUtf8(bytes.value());
-    if (!text) return Result<std::vector<RecordLine>>::fail(std::string(path) + ": " + text.error());
-    auto lines = parseRecord(text.value());
-    if (!lines) return Result<std::vector<RecordLine>>::fail(std::string(path) + ": " + lines.error());
-    return lines;
+    if (!text) return Lines::fail(lineLabel(firstLineNotShiftJis(bytes.value())) + "にShift-JISとして読めない文字があります");
+    return parseRecord(text.value());
 }
 
 Status writeRecordFile(const GameFolder& folder, std::string_view path, const std::vector<RecordLine>& lines) {

@@ -1,5 +1,7 @@
 #include "state/settings_file.h"
 
+#include <limits>
+
 #include "state/game_state.h"
 #include "state/record_file.h"
 #include "state/record_layout.h"
@@ -41,6 +43,12 @@ Status readSettings(GameState& state, const GameFolder& folder) {
         applyDefaultSettings(state);
         return Status::fail(std::string(kSettingsFile) + ": " + read.error());
     }
+    // An interval no timer can run (none, negative, or beyond what a timer
+    // holds) reads as the settings screen's own choice; any other interval,
+    // even one the screen does not offer, works as written.
+    const auto runnable = [](const Whole& ms) { return ms > 0 && ms <= std::numeric_limits<int>::max(); };
+    if (!runnable(state.AutoDayInterval)) state.AutoDayInterval = kFallbackDayInterval;
+    if (!runnable(state.AutoBattleInterval)) state.AutoBattleInterval = kFallbackBattleInterval;
     return Status::ok();
 }
 

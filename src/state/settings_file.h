@@ -12,6 +12,10 @@ struct GameState;
 class GameFolder;
 
 inline constexpr const char* kSettingsFile = "Config.ksc";
+// What the settings screen shows for an interval it does not offer: 5秒 for
+// the days, ふつう for the battles.
+inline constexpr long long kFallbackDayInterval = 5000;
+inline constexpr long long kFallbackBattleInterval = 750;
 
 // The settings a player has before any were chosen: no automatic days, five
 // seconds between them, stop for visitors, the slowest battles, music and
@@ -19,7 +23,8 @@ inline constexpr const char* kSettingsFile = "Config.ksc";
 void applyDefaultSettings(GameState& state);
 
 // Reads the seven settings. A missing or unreadable file gives the defaults
-// (and says why); the file is taken whole or not at all.
+// (and says why); the file is taken whole or not at all. An interval no timer
+// can run reads as the fallback above.
 Status readSettings(GameState& state, const GameFolder& folder);
 Status writeSettings(const GameState& state, const GameFolder& folder);
 
