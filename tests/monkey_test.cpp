@@ -160,22 +160,29 @@ protected:
     TestGame t;
 };
 
+std::vector<std::string> described(const std::vector<Broken>& problems) {
+    std::vector<std::string> lines;
+    for (const Broken& b : problems) lines.push_back(b.rule + ": " + b.found);
+    return lines;
+}
+
 TEST_F(SaveCheck, ASaveThatComesBackPasses) {
-    EXPECT_EQ(checkSave(savedFields(t.game.state), "タマ", t.folder), std::vector<std::string>{});
+    EXPECT_EQ(described(checkSave(savedFields(t.game.state), "タマ", t.folder)), std::vector<std::string>{});
 }
 
 TEST_F(SaveCheck, AFieldThatDoesNotComeBackIsNamed) {
     SavedFields atSave = savedFields(t.game.state);
     for (size_t i = 0; i < atSave.names.size(); ++i)
         if (atSave.names[i] == "CurHP") atSave.values[i] = RecordValue::ofNumber(20.25);
-    EXPECT_EQ(checkSave(atSave, "タマ", t.folder), std::vector<std::string>{"CurHP: saved 20.25, read back 20.5"});
+    EXPECT_EQ(described(checkSave(atSave, "タマ", t.folder)),
+              std::vector<std::string>{"CurHP: saved 20.25, read back 20.5"});
 }
 
 TEST_F(SaveCheck, ASaveThatDoesNotLoadIsReported) {
     testing::writeFile(t.player.path() / "タマ.kst", "\"\x83\x5e\x83\x7d\"\r\n");  // one short line
     auto problems = checkSave(savedFields(t.game.state), "タマ", t.folder);
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_EQ(problems[0].rfind("the save does not load", 0), 0u) << problems[0];
+    EXPECT_EQ(problems[0].rule, "load") << problems[0].found;
 }
 
 // A transcript of the first steps of a monkey.

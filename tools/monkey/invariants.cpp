@@ -251,7 +251,8 @@ void checkMainScreen(const GameState& s, std::vector<Broken>& out) {
         double value;
     };
     const Named abilities[] = {
-        {"Attack", s.Attack}, {"Defense", s.Defense}, {"Speed", s.Speed}, {"Spirit", s.Spirit}, {"Intellect", s.Intellect},
+        {"Attack", s.Attack}, {"Defense", s.Defense}, {"Speed", s.Speed},
+        {"Spirit", s.Spirit}, {"Intellect", s.Intellect},
     };
     for (const Named& a : abilities)
         if (a.value > 350) out.push_back({a.name, formatNumber(a.value) + " above 350"});

@@ -133,8 +133,7 @@ void Monkey::record(const std::string& line) {
 }
 
 void Monkey::report(std::string what, std::string found) {
-    const std::string key = what + ": " + (options_.keepGoing ? "" : found);
-    if (!reported_.insert(key).second) return;
+    if (!reported_.insert(what).second) return;
     ++figures_.breaks;
     auto lines = lastLines();
     if (lines.size() > 12) lines.erase(lines.begin(), lines.end() - 12);
@@ -256,14 +255,14 @@ std::vector<std::string> Monkey::runLine(const std::string& line) {
 void Monkey::checkAnswer(const std::string& line, const std::vector<std::string>& out) {
     std::vector<std::string> answer = out;
     if (!answer.empty() && answer.back() == "ended") answer.pop_back();
-    if (answer.empty()) return report("console", "no status line after: " + line);
+    if (answer.empty()) return report("console: no status line", "after " + line);
     const std::string& status = answer.back();
     if (status == "ok") return;
     if (startsWith(status, "error: ") && isRefusal(status)) {
         ++figures_.refusedClicks;
         return;
     }
-    report("console", status + " after: " + line);
+    report("console: " + status, "after " + line);
 }
 
 void Monkey::checkSaveMade() {
@@ -275,20 +274,21 @@ void Monkey::checkSaveMade() {
     if (caption == kSaveFailed) {
         ++figures_.savesRefused;
         if (!monsterNameProblem(name))
-            report("save", "the save of \"" + name + "\" failed, though the name can be stored");
+            report("save: refused", "the save of \"" + name + "\" failed, though the name can be stored");
         return;
     }
-    if (caption != kSaved) return report("save", "the notice line after 保存 reads \"" + caption + "\"");
+    if (caption != kSaved) return report("save: notice", "the notice line after 保存 reads \"" + caption + "\"");
     ++figures_.savesChecked;
     auto problems = checkSave(savedFields(s), name, folder_);
-    for (std::string& problem : problems) report("save of \"" + name + "\"", std::move(problem));
+    for (Broken& problem : problems) report("save: " + problem.rule, "\"" + name + "\": " + problem.found);
     if (!problems.empty()) return;
     lastGoodSave_ = name;
     deathsSinceSave_ = 0;
 }
 
-void Monkey::checkAfter(const std::string& line, std::optional<long long> dayBefore) {
-    const bool ended = session_->game.host.ended();
+// Counts the deaths, the monsters made or loaded and the days passed; true
+// when this step passed a day.
+bool Monkey::noteProgress(const std::string& line, std::optional<long long> dayBefore) {
     if (!deathSeen_ && session_->game.host.find("DeadMonster")) {
         deathSeen_ = true;
         ++figures_.deaths;
@@ -306,7 +306,12 @@ void Monkey::checkAfter(const std::string& line, std::optional<long long> dayBef
     }
     if (dayAfter) figures_.highestDay = std::max(figures_.highestDay, *dayAfter);
     stepsSinceDay_ = dayPassed ? 0 : stepsSinceDay_ + 1;
+    return dayPassed;
+}
 
+void Monkey::checkAfter(const std::string& line, std::optional<long long> dayBefore) {
+    const bool ended = session_->game.host.ended();
+    const bool dayPassed = noteProgress(line, dayBefore);
     Moment moment;
     moment.mainScreenOpen = !ended && screenShown("BringUp");
     moment.dayEndedAtHome = dayPassed && (line == "click EMenu1.GO" || startsWith(line, "tick BringUp.Timer1"));

@@ -32,7 +32,7 @@ struct MonkeyOptions {
     // A break when this many steps pass without a day passing: the game has
     // left the player somewhere time cannot move on from.
     long long stallSteps = 20000;
-    // Go on after a break; each distinct break is reported once.
+    // Go on after a break; each break (a field, a check) is reported once.
     bool keepGoing = false;
 };
 
@@ -53,7 +53,7 @@ struct Figures {
 
 struct Finding {
     long long step = 0;
-    std::string what;   // the check, or the field, that broke
+    std::string what;   // the field, or the check, that broke
     std::string found;
     std::vector<std::string> lastLines;
 };
@@ -85,6 +85,7 @@ private:
     std::string typedText(const std::string& target);
     std::vector<std::string> runLine(const std::string& line);
     void checkAnswer(const std::string& line, const std::vector<std::string>& out);
+    bool noteProgress(const std::string& line, std::optional<long long> dayBefore);
     void checkAfter(const std::string& line, std::optional<long long> dayBefore);
     void checkSaveMade();
     void report(std::string what, std::string found);

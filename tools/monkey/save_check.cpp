@@ -43,19 +43,19 @@ SavedFields savedFields(const GameState& state) {
     return fields;
 }
 
-std::vector<std::string> checkSave(const SavedFields& atSave, const std::string& name, const GameFolder& folder) {
-    std::vector<std::string> problems;
+std::vector<Broken> checkSave(const SavedFields& atSave, const std::string& name, const GameFolder& folder) {
+    std::vector<Broken> problems;
     Session reader(folder, 1);
     if (auto loaded = loadMonster(reader.game.state, folder, name); !loaded) {
-        problems.push_back("the save does not load: " + loaded.error());
+        problems.push_back({"load", "the save does not load: " + loaded.error()});
         return problems;
     }
     const SavedFields back = savedFields(reader.game.state);
     for (size_t i = 0; i < atSave.values.size() && i < back.values.size(); ++i)
         if (!(back.values[i] == atSave.values[i]))
-            problems.push_back(atSave.names[i] + ": saved " + shown(atSave.values[i]) + ", read back " +
-                               shown(back.values[i]));
-    if (auto refused = loadThroughTheScreen(name, folder)) problems.push_back(*refused);
+            problems.push_back(
+                {atSave.names[i], "saved " + shown(atSave.values[i]) + ", read back " + shown(back.values[i])});
+    if (auto refused = loadThroughTheScreen(name, folder)) problems.push_back({"load screen", *refused});
     return problems;
 }
 

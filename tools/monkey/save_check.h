@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "invariants.h"
 #include "state/record_format.h"
 
 namespace kestrava {
@@ -21,9 +22,10 @@ struct SavedFields {
 
 SavedFields savedFields(const GameState& state);
 
-// What went wrong when the save of the monster named in `atSave` was read
-// back, one line a problem; empty when it loads and every saved field came
-// back as it was.
-std::vector<std::string> checkSave(const SavedFields& atSave, const std::string& name, const GameFolder& folder);
+// What went wrong when the save of the monster of that name was read back:
+// each saved field that did not come back as it was (by its name), a file
+// that does not load ("load"), a load screen that does not take the name
+// ("load screen"). Empty when all is well.
+std::vector<Broken> checkSave(const SavedFields& atSave, const std::string& name, const GameFolder& folder);
 
 }  // namespace kestrava
