@@ -87,6 +87,10 @@ std::string getProperty(const Control& c, const std::string& suffix) {
         if (auto* box = dynamic_cast<const PictureBox*>(&c)) return box->picture.source;
         throw Failure{c.name() + " holds no picture"};
     }
+    if (suffix == "maxLength") {
+        if (auto* box = dynamic_cast<const TextBox*>(&c)) return std::to_string(box->maxLength);
+        throw Failure{c.name() + " is not a text box"};
+    }
     if (suffix == "interval") {
         if (auto* timer = dynamic_cast<const Timer*>(&c)) return std::to_string(timer->interval);
         throw Failure{c.name() + " is not a timer"};
