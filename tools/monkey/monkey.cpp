@@ -303,6 +303,10 @@ bool Monkey::noteProgress(const std::string& line, std::optional<long long> dayB
     } else if (dayBefore && dayAfter && *dayAfter > *dayBefore) {
         figures_.days += *dayAfter - *dayBefore;
         dayPassed = true;
+    } else if (dayBefore && (!dayAfter || *dayAfter < *dayBefore)) {
+        // One program raises one monster, whose days only go on.
+        report("DayCount", "went back from " + std::to_string(*dayBefore) + " to " +
+                               (dayAfter ? std::to_string(*dayAfter) : std::string("(empty)")));
     }
     if (dayAfter) figures_.highestDay = std::max(figures_.highestDay, *dayAfter);
     stepsSinceDay_ = dayPassed ? 0 : stepsSinceDay_ + 1;
