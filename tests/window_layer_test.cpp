@@ -162,6 +162,7 @@ TEST_F(WindowLayer, TheControlsCommandListsWhatAPlayerMeets) {
                                             "Tick check visible enabled click",
                                             "Text text visible enabled readonly",
                                             "List combo visible enabled\ta\tb",
+                                            "Picks list visible enabled\tx\ty",
                                             "Ticker timer hidden enabled",
                                         }))
         << "options in a disabled frame are disabled; a running timer is enabled";
@@ -169,10 +170,10 @@ TEST_F(WindowLayer, TheControlsCommandListsWhatAPlayerMeets) {
     first->Text.readOnly = false;
     first->Ticker.enabled = false;
     auto lines = t.run("controls First");
-    ASSERT_EQ(lines.size(), 10u);
+    ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(lines[3], "Choice1 option hidden disabled click");
     EXPECT_EQ(lines[7], "Text text visible enabled") << "a text box without a handler takes no clicks";
-    EXPECT_EQ(lines[9], "Ticker timer hidden disabled");
+    EXPECT_EQ(lines[10], "Ticker timer hidden disabled");
     EXPECT_EQ(t.status("controls Second"), "error: Second is not loaded");
 }
 

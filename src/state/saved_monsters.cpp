@@ -6,7 +6,8 @@
 #include "state/game_state.h"
 #include "state/monster_file.h"
 #include "state/monster_name.h"
-#include "state/record_file.h"
+#include "state/record_format.h"
+#include "state/record_layout.h"
 #include "state/shift_jis.h"
 #include "ui/game_folder.h"
 
