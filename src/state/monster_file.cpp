@@ -32,20 +32,25 @@ const RecordLayout& monsterSaveLayout() {
 
 std::string monsterFileName(std::string_view monsterName) { return std::string(monsterName) + ".kst"; }
 
-Status saveMonster(const GameState& state, const GameFolder& folder) {
-    if (auto problem = monsterNameProblem(state.MonsterName.str())) return Status::fail(*problem);
-    return writeRecordFile(folder, monsterFileName(state.MonsterName.str()), writeLayout(state, monsterSaveLayout()));
+Result<std::string> monsterSaveBytes(const GameState& state) {
+    if (auto problem = monsterNameProblem(state.MonsterName.str())) return Result<std::string>::fail(*problem);
+    return writeRecordBytes(writeLayout(state, monsterSaveLayout()));
 }
 
-Status loadMonster(GameState& state, const GameFolder& folder, std::string_view name) {
-    if (auto problem = monsterNameProblem(name)) return Status::fail(*problem);
-    auto lines = readRecordFile(folder, monsterFileName(name));
+Status saveMonster(const GameState& state, const GameFolder& folder) {
+    auto bytes = monsterSaveBytes(state);
+    if (!bytes) return Status::fail(bytes.error());
+    return folder.write(monsterFileName(state.MonsterName.str()), bytes.value());
+}
+
+Status loadMonsterBytes(GameState& state, const GameFolder& folder, std::string_view bytes) {
+    auto lines = readRecordBytes(bytes);
     if (!lines) return Status::fail(lines.error());
     GameState loaded = state;
-    if (auto read = readLayout(loaded, monsterSaveLayout(), lines.value()); !read) return Status::fail(monsterFileName(name) + ": " + read.error());
+    if (auto read = readLayout(loaded, monsterSaveLayout(), lines.value()); !read) return read;
     // The name stored in the file is the monster's name; it names its files
     // from now on, so it must be a safe one too.
-    if (loaded.MonsterName.blank()) return Status::fail(monsterFileName(name) + " holds no name");
+    if (loaded.MonsterName.blank()) return Status::fail("it holds no name");
     if (auto problem = monsterNameProblem(loaded.MonsterName.str())) return Status::fail(*problem);
 
     loaded.LastShownDay = loaded.DayCount;
@@ -60,6 +65,15 @@ Status loadMonster(GameState& state, const GameFolder& folder, std::string_view 
     }
     loaded.BoostFactor = 1;
     state = std::move(loaded);
+    return Status::ok();
+}
+
+Status loadMonster(GameState& state, const GameFolder& folder, std::string_view name) {
+    if (auto problem = monsterNameProblem(name)) return Status::fail(*problem);
+    auto bytes = folder.read(monsterFileName(name));
+    if (!bytes) return Status::fail(bytes.error());
+    if (auto loaded = loadMonsterBytes(state, folder, bytes.value()); !loaded)
+        return Status::fail(monsterFileName(name) + ": " + loaded.error());
     return Status::ok();
 }
 

@@ -3,9 +3,9 @@
 #include "state/game_state.h"
 #include "state/record_file.h"
 #include "state/record_layout.h"
+#include "ui/game_folder.h"
 
 namespace kestrava {
-namespace {
 
 const RecordLayout& settingsLayout() {
     static const RecordLayout layout = {
@@ -15,8 +15,6 @@ const RecordLayout& settingsLayout() {
     };
     return layout;
 }
-
-}  // namespace
 
 void applyDefaultSettings(GameState& s) {
     s.AutoDay = TrueFalse::of(false);
@@ -28,8 +26,8 @@ void applyDefaultSettings(GameState& s) {
     s.ExtrasUnlocked.clear();
 }
 
-Status readSettings(GameState& state, const GameFolder& folder) {
-    auto lines = readRecordFile(folder, kSettingsFile);
+Status readSettingsBytes(GameState& state, std::string_view bytes) {
+    auto lines = readRecordBytes(bytes);
     if (!lines) {
         applyDefaultSettings(state);
         return Status::fail(lines.error());
@@ -39,8 +37,19 @@ Status readSettings(GameState& state, const GameFolder& folder) {
     if (rows.size() == 2) rows.push_back({RecordValue::empty()});
     if (auto read = readLayout(state, settingsLayout(), rows); !read) {
         applyDefaultSettings(state);
-        return Status::fail(std::string(kSettingsFile) + ": " + read.error());
+        return read;
     }
+    return Status::ok();
+}
+
+Status readSettings(GameState& state, const GameFolder& folder) {
+    auto bytes = folder.read(kSettingsFile);
+    if (!bytes) {
+        applyDefaultSettings(state);
+        return Status::fail(bytes.error());
+    }
+    if (auto read = readSettingsBytes(state, bytes.value()); !read)
+        return Status::fail(std::string(kSettingsFile) + ": " + read.error());
     return Status::ok();
 }
 

@@ -4,6 +4,9 @@
 //   3: ExtrasUnlocked (#TRUE#, or nothing while the extras are locked)
 #pragma once
 
+#include <string_view>
+
+#include "state/record_layout.h"
 #include "state/result.h"
 
 namespace kestrava {
@@ -13,6 +16,9 @@ class GameFolder;
 
 inline constexpr const char* kSettingsFile = "Config.ksc";
 
+// The file's three lines, field by field.
+const RecordLayout& settingsLayout();
+
 // The settings a player has before any were chosen: no automatic days, five
 // seconds between them, stop for visitors, the slowest battles, music and
 // effects off, extras locked.
@@ -21,6 +27,8 @@ void applyDefaultSettings(GameState& state);
 // Reads the seven settings. A missing or unreadable file gives the defaults
 // (and says why); the file is taken whole or not at all.
 Status readSettings(GameState& state, const GameFolder& folder);
+// The same from the bytes of a settings file.
+Status readSettingsBytes(GameState& state, std::string_view bytes);
 Status writeSettings(const GameState& state, const GameFolder& folder);
 
 }  // namespace kestrava
