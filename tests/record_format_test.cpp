@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "state/record_format.h"
 #include "state/shift_jis.h"
 #include "state/values.h"
@@ -62,6 +64,49 @@ TEST(RecordValues, NumbersAreWrittenShortest) {
     for (const auto& c : cases) EXPECT_EQ(formatNumber(c.n), c.text) << c.n;
 }
 
+// Numbers are written in plain decimal however large or small, with fifteen
+// significant digits, and every number written reads back.
+TEST(RecordValues, EveryNumberWrittenReadsBack) {
+    struct Case {
+        double n;
+        std::string text;
+    } cases[] = {
+        {1e30, "1000000000000000000000000000000"},
+        {-1e30, "-1000000000000000000000000000000"},
+        {999999999999999999999999999999.0, "1000000000000000000000000000000"},
+        {1.5e300, "15" + std::string(299, '0')},
+        {0.00005, "0.00005"},
+        {-0.00005, "-0.00005"},
+        {0.0001, "0.0001"},
+        {1.25e-10, "0.000000000125"},
+        {1.0 / 3, "0.333333333333333"},
+        {2.0 / 3 * 1e-7, "0.0000000666666666666667"},
+        {123456789.125, "123456789.125"},
+        {9007199254740992.0, "9007199254740990"},
+        {8999999999999999.0, "8999999999999999"},
+        {-4500000000000000.5, "-4500000000000000"},
+    };
+    for (const auto& c : cases) {
+        const std::string written = formatNumber(c.n);
+        EXPECT_EQ(written, c.text) << c.n;
+        auto back = parseNumber(written);
+        ASSERT_TRUE(back) << written;
+        EXPECT_NEAR(*back, c.n, std::fabs(c.n) * 1e-14) << written;
+    }
+    for (double n : {5e-324, 2.2250738585072014e-308, 1.7976931348623157e308, -1.7976931348623157e308}) {
+        auto back = parseNumber(formatNumber(n));
+        ASSERT_TRUE(back) << n;
+        EXPECT_NEAR(*back, n, std::fabs(n) * 1e-14) << n;
+    }
+}
+
+TEST(RecordValues, NumbersBeyondWhatANumberHoldsAreRefused) {
+    EXPECT_FALSE(parseNumber(std::string(310, '9')));
+    EXPECT_FALSE(parseNumber(std::string(400, '1')));
+    EXPECT_TRUE(parseNumber(std::string(300, '9')));
+    EXPECT_EQ(parseNumber("0." + std::string(400, '0') + "1"), std::nullopt);
+}
+
 TEST(RecordLines, SplitOnCommasOutsideTexts) {
     auto line = parseLine("\"名無しのごんべえ\",25,,#TRUE#,\"x,y\",");
     ASSERT_TRUE(line);
@@ -111,7 +156,7 @@ TEST(RecordFiles, LinesEndInCrLfAndAFinalLineEndStartsNoLine) {
     EXPECT_EQ(parseRecord("1\n2\n")->size(), 2u);  // bare line feeds are read too
     auto stray = parseRecord("1\r2\r\n");
     EXPECT_FALSE(stray);
-    EXPECT_NE(stray.error().find("line 1"), std::string::npos);
+    EXPECT_EQ(stray.error(), "1行目の途中に改行文字があります");
 }
 
 TEST(ShiftJis, RoundTripsJapaneseText) {

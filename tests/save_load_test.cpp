@@ -186,6 +186,123 @@ TEST(LoadScreen, FailedLoadsChangeNothing) {
     }
 }
 
+// A save file of eleven lines, each given here or as a new monster's.
+std::string saveFile(std::initializer_list<std::pair<int, std::string>> changed) {
+    std::vector<std::string> lines = {
+        "\"ポチ\",\"竜族\",25,7,5,9,10,6,1,\"良好\",10,1,0,0,0,0,0,0,0,1000,\"無属性\",25,,,,,,,",
+        ",,,,,,,,,,,,,", ",", ",", "", "", "", "0,0,0,0,0,0,0", ",,,,,", ",,,,,", ",,",
+    };
+    for (const auto& [line, text] : changed) lines[static_cast<size_t>(line - 1)] = text;
+    std::string file;
+    for (const auto& line : lines) file += line + "\r\n";
+    return sjis(file);
+}
+
+// Loads a file written as ポチ.kst through the load screen.
+void loadPochi(TestGame& t, const std::string& bytes) {
+    testing::writeFile(t.player.path() / "ポチ.kst", bytes);
+    t.run("click Title.Command2");
+    t.run("type MonsterLoad.MonsterName ポチ");
+    t.run("click MonsterLoad.Command1");
+}
+
+// A refused save says in Japanese which line is wrong and how.
+TEST(LoadScreen, ARefusedSaveSaysWhichLineAndWhatIsWrong) {
+    const struct {
+        std::string bytes;
+        const char* detail;
+    } cases[] = {
+        {saveFile({{9, "abc,,,,,"}}), "9行目の1番目の値の形式が正しくありません"},
+        {saveFile({{8, "3000000000,0,0,0,0,0,0"}}), "8行目の1番目の値は1か0でなければなりません"},
+        {saveFile({{8, "0,0,5,0,0,0,0"}}), "8行目の3番目の値は1か0でなければなりません"},
+        {saveFile({{1, "\"ポチ\",\"竜族\",25,7,5,9,10,6,1.5,\"良好\",10,1,0,0,0,0,0,0,0,1000,\"無属性\",25,,,,,,,"}}),
+         "1行目の9番目の値は整数でなければなりません"},
+        {saveFile({{1, "\"ポチ\",\"竜族\",25,7,5,9,10,6,1,良好,10,1,0,0,0,0,0,0,0,1000,\"無属性\",25,,,,,,,"}}),
+         "1行目の10番目の値の形式が正しくありません"},
+        {saveFile({{1, "\"ポチ\",\"竜族\",25,7,5,9,10,6,1,\"良好\",10,1,0,0,0,0,0,0,0,1000,\"無属性\",25,,,,,,,1"}}),
+         "1行目の29番目の値は#TRUE#か#FALSE#でなければなりません"},
+        {saveFile({{3, "\"正拳突き,"}}), "3行目の1番目の値の文字列が「\"」で閉じられていません"},
+        {saveFile({{11, "0,0,\"a\"b"}}), "11行目の3番目の値の「\"」のあとに余分な文字があります"},
+        {saveFile({{2, ",,,"}}), "2行目の値の数が正しくありません（14個のところに4個）"},
+        {saveFile({{9, "1\r2,,,,,"}}), "9行目の途中に改行文字があります"},
+        {saveFile({{1, ",\"竜族\",25,7,5,9,10,6,1,\"良好\",10,1,0,0,0,0,0,0,0,1000,\"無属性\",25,,,,,,,"}}),
+         "1行目にモンスターの名前がありません"},
+        {sjis("\"ポチ\"\r\n"), "行の数が正しくありません（11行のところに1行）"},
+        {saveFile({}) + "\x81", "12行目にShift-JISとして読めない文字があります"},
+        {sjis("\"ポチ\"\r\n") + "\xFF\r\n", "2行目にShift-JISとして読めない文字があります"},
+    };
+    for (const auto& c : cases) {
+        TestGame t;
+        loadPochi(t, c.bytes);
+        EXPECT_EQ(t.get("get MonsterLoad.Problem"), std::string("「ポチ」のセーブファイルを読みこめませんでした。（") + c.detail + "）");
+        EXPECT_EQ(t.get("state MonsterName"), "");
+    }
+}
+
+// Numbers of any size come back from a save as they were written, within
+// fifteen significant digits, and a file the game writes it can read.
+TEST(SaveFile, NumbersOfAnySizeSurviveASave) {
+    const struct {
+        const char* line9;
+        const char* carolStage;
+    } cases[] = {
+        {"999999999999999999999999999999,,,,,", "1000000000000000000000000000000"},
+        {"-1234567890123456789012345678901234567890,,,,,", "-1234567890123460000000000000000000000000"},
+        {".00005,,,,,", "0.00005"},
+        {"-.000000000000000000000000000001,,,,,", "-0.000000000000000000000000000001"},
+        {"0.1234567890123456789,,,,,", "0.123456789012346"},
+    };
+    for (const auto& c : cases) {
+        TestGame t;
+        loadPochi(t, saveFile({{9, c.line9}}));
+        ASSERT_NE(t.game.host.find("BringUp"), nullptr) << c.line9;
+        EXPECT_EQ(t.get("state CarolStage"), c.carolStage);
+        t.run("click BringUp.Save");
+        ASSERT_EQ(t.get("get BringUp.Labeling"), "保存完了しました｡");
+
+        TestGame again;
+        loadPochi(again, testing::readFile(t.player.path() / "ポチ.kst"));
+        ASSERT_NE(again.game.host.find("BringUp"), nullptr) << "the game reads what it wrote: " << c.line9;
+        EXPECT_EQ(again.get("state CarolStage"), c.carolStage);
+    }
+}
+
+// A name whose characters have a one-way Shift-JIS form is taken as the file
+// gives it back, so the monster keeps one save file.
+TEST(SaveFile, ANameComesBackFromItsFileAsItWent) {
+    TestGame t;
+    t.createMonster("波〜", "", "0 0 0 0 0 0 0");
+    EXPECT_EQ(t.get("state MonsterName"), "\"波～\"");
+    t.run("click BringUp.Save");
+    EXPECT_EQ(t.get("get BringUp.Labeling"), "保存完了しました｡");
+    for (const char* typed : {"波〜", "波～"}) {
+        TestGame loader;
+        std::filesystem::copy(t.player.path(), loader.player.path(), std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        loader.run("click Title.Command2");
+        loader.run(std::string("type MonsterLoad.MonsterName ") + typed);
+        loader.run("click MonsterLoad.Command1");
+        ASSERT_NE(loader.game.host.find("BringUp"), nullptr) << typed;
+        EXPECT_EQ(loader.get("state MonsterName"), "\"波～\"");
+        loader.run("click BringUp.Save");
+        EXPECT_EQ(loader.get("get BringUp.Labeling"), "保存完了しました｡");
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(loader.player.path())) files.push_back(entry.path().filename());
+        EXPECT_EQ(files, (Lines{"波～.kst"})) << "the next save goes to the same file";
+    }
+}
+
+// A monster saved under the typed form before names were taken as their files
+// hold them is still found by the name the player knows.
+TEST(SaveFile, AnEarlierSaveUnderTheTypedFormStillLoads) {
+    TestGame t;
+    testing::writeFile(t.player.path() / "波〜.kst", saveFile({{1, "\"波～\",\"竜族\",25,7,5,9,10,6,1,\"良好\",10,1,0,0,0,0,0,0,0,1000,\"無属性\",25,,,,,,,"}}));
+    t.run("click Title.Command2");
+    t.run("type MonsterLoad.MonsterName 波〜");
+    t.run("click MonsterLoad.Command1");
+    ASSERT_NE(t.game.host.find("BringUp"), nullptr);
+    EXPECT_EQ(t.get("state MonsterName"), "\"波～\"");
+}
+
 TEST(LoadScreen, CancelGoesBackToTheTitle) {
     TestGame t;
     t.run("click Title.Command2");
@@ -290,13 +407,17 @@ TEST(SaveFailure, TheLastGoodSaveStaysWholeAndTheNoticeSaysSo) {
     EXPECT_EQ(console.run("state Money").front(), "5") << "nothing else changes";
 }
 
-TEST(SaveFailure, ANameTheFolderCannotHoldIsNotSaved) {
-    TestGame t;
-    t.createMonster("ポチ", "", "0 0 0 0 0 0 0");
-    t.run("set MonsterName \"a/b\"");
-    t.run("click BringUp.Save");
-    EXPECT_EQ(t.get("get BringUp.Labeling"), "保存に失敗しました｡");
-    EXPECT_TRUE(std::filesystem::is_empty(t.player.path()));
+// A name the folder cannot hold, or one its save file would give back as
+// another name (¥ is written as the backslash), is not saved.
+TEST(SaveFailure, ANameThatCannotComeBackIsNotSaved) {
+    for (const char* name : {"a/b", "¥100", "波〜"}) {
+        TestGame t;
+        t.createMonster("ポチ", "", "0 0 0 0 0 0 0");
+        t.run(std::string("set MonsterName \"") + name + "\"");
+        t.run("click BringUp.Save");
+        EXPECT_EQ(t.get("get BringUp.Labeling"), "保存に失敗しました｡") << name;
+        EXPECT_TRUE(std::filesystem::is_empty(t.player.path())) << name;
+    }
 }
 
 // Random and mutated save files: each loads whole or changes nothing, and

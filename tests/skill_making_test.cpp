@@ -309,7 +309,7 @@ TEST_F(Making, CancellingMakesNoSkill) {
 // The typed name becomes a file name: one that cannot be stored safely is
 // refused on the screen, and nothing is taken or written.
 TEST_F(Making, ANameThatCannotBeAFileNameIsRefusedOnTheScreen) {
-    const std::string names[] = {"炎/拳", "炎\\拳", "炎\"拳", ".", "..", "炎\t拳", "한글", std::string(245, 'a')};
+    const std::string names[] = {"炎/拳", "炎\\拳", "炎\"拳", ".", "..", "炎\t拳", "한글", std::string(245, 'a'), "¥100"};
     t.run("set SkillName \"前の技\"");
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
@@ -335,6 +335,32 @@ TEST_F(Making, NamesThatFitAreSavedAsTyped) {
         EXPECT_EQ(field("LearnedSkill"), "\"OR" + name + "\"");
         EXPECT_TRUE(std::filesystem::exists(t.player.path() / "Skill" / ("OR" + name + ".kss")));
     }
+}
+
+// A typed name with a one-way Shift-JIS character is taken as the monster's
+// save file will give it back, so the slot still finds the skill's file after
+// the monster is saved and loaded.
+TEST_F(Making, ASkillIsFoundByItsSlotAfterTheMonsterIsSavedAndLoaded) {
+    t.run("type Making.SkillName 波〜拳");
+    t.run("click Making.Command1");
+    EXPECT_EQ(t.get("get Kettei.Label1"), accepted("波～拳", "0.5", "70"));
+    t.run("click Kettei.Command1");
+    EXPECT_EQ(field("LearnedSkill"), "\"OR波～拳\"");
+    t.run("set Skill1 \"OR波～拳\"");
+    t.run("click BringUp.Save");
+
+    TestGame loader;
+    std::filesystem::copy(t.player.path(), loader.player.path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    loader.run("click Title.Command2");
+    loader.run("type MonsterLoad.MonsterName ポチ");
+    loader.run("click MonsterLoad.Command1");
+    loader.run("click BringUp.BringTech");
+    EXPECT_EQ(loader.get("get SkillBox.Command1"), "波～拳");
+    loader.run("click SkillBox.Command1");
+    ASSERT_NE(loader.game.host.find("SkillList"), nullptr) << "the skill's file is found";
+    EXPECT_EQ(loader.get("get SkillList.Label1"), "波～拳");
+    EXPECT_EQ(loader.get("get SkillList.Label11"), "0.5");
 }
 
 // The whole road: the father's offer on 18 January opens the making screen;

@@ -2,6 +2,8 @@
 // screen, driven as a player drives it.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "data/opening_frames.h"
 #include "raising/new_monsters.h"
 #include "support/test_game.h"
@@ -86,31 +88,49 @@ TEST(NewMonster, RollsCoverEveryValue) {
     EXPECT_NEAR(noElement / double(monsters), 0.4, 0.05);
 }
 
-TEST(NewMonster, NamesThatCannotBeFileNamesAreRefused) {
+// A name is taken in the form its save file gives back, or refused with a
+// message when it cannot be a file's name or has no such form.
+TEST(NewMonster, NamesAreTakenAsTheirFilesHoldThemOrRefused) {
     const std::string tooLong(247, 'a');
     const std::string longestAllowed(246, 'a');
-    const std::pair<std::string, bool> names[] = {
-        {"a/b", false}, {"a\\b", false}, {"a\"b", false}, {"tab\there", false}, {std::string("nl\nx"), false},
-        {".", false}, {"..", false}, {tooLong, false}, {"smile\xF0\x9F\x98\x80", false}, {"한글", false},
-        {"...", true}, {longestAllowed, true}, {"ポチ２号", true}, {"a.b", true},
+    const std::string tagged = "ポチ\xF3\xA0\x80\x81";  // a language tag, which the code page drops
+    const struct {
+        std::string typed;
+        std::optional<std::string> stored;  // nothing: refused
+    } names[] = {
+        {"a/b", {}}, {"a\\b", {}}, {"a\"b", {}}, {"tab\there", {}}, {"nl\nx", {}}, {".", {}}, {"..", {}}, {tooLong, {}},
+        {"smile\xF0\x9F\x98\x80", {}}, {"한글", {}}, {tagged, {}}, {"¥100", {}},
+        {"...", "..."}, {longestAllowed, longestAllowed}, {"ポチ２号", "ポチ２号"}, {"a.b", "a.b"},
+        // Characters with only a one-way Shift-JIS form take the form the
+        // file gives back.
+        {"ポチ〜", "ポチ～"}, {"−", "－"}, {"‖", "∥"}, {"—", "―"}, {"¢", "￠"}, {"£", "￡"}, {"¬", "￢"}, {"‾", "~"},
     };
-    for (const auto& [name, allowed] : names) {
+    for (const auto& [typed, stored] : names) {
         TestGame t;
         t.run("click Title.Command1");
         t.run("tick Openings.Timer1 53");
-        ASSERT_TRUE(t.game.host.type("NewMonsters", "TextName", name));
+        ASSERT_TRUE(t.game.host.type("NewMonsters", "TextName", typed));
         t.run("random 0 0 0 0 0 0 0");
         t.run("click NewMonsters.Command1");
-        if (allowed) {
-            EXPECT_EQ(t.get("state MonsterName"), "\"" + name + "\"");
+        if (stored) {
+            EXPECT_EQ(t.get("state MonsterName"), "\"" + *stored + "\"") << typed;
             continue;
         }
-        EXPECT_EQ(t.get("get NewMonsters.NameWarning.visible"), "1") << name;
-        EXPECT_FALSE(t.get("get NewMonsters.NameWarning").empty()) << name;
-        EXPECT_EQ(t.get("state MonsterName"), "") << name;
+        EXPECT_EQ(t.get("get NewMonsters.NameWarning.visible"), "1") << typed;
+        EXPECT_FALSE(t.get("get NewMonsters.NameWarning").empty()) << typed;
+        EXPECT_EQ(t.get("state MonsterName"), "") << typed;
         EXPECT_EQ(t.get("state Stamina"), "") << "nothing is rolled for a refused name";
         EXPECT_EQ(t.game.random.queuedCount(), 7u);
     }
+}
+
+TEST(NewMonster, TheYenSignIsRefusedByName) {
+    TestGame t;
+    t.run("click Title.Command1");
+    t.run("tick Openings.Timer1 53");
+    t.run("type NewMonsters.TextName ¥100");
+    t.run("click NewMonsters.Command1");
+    EXPECT_EQ(t.get("get NewMonsters.NameWarning"), "名前に「¥」は使えません。");
 }
 
 TEST(NewMonster, CancelGoesBackToTheTitleAndTheOpeningPlaysAgain) {

@@ -306,11 +306,18 @@ TEST(Visitors, TheKTCharacterAtTheArenaAlwaysGivesTheTownBack) {
         EXPECT_EQ(a.field("LastVisitDay"), "23");
     }
     {
+        // Ignoring goes back to the town as the end of the scene does: the
+        // visitor has been seen today and is gone on the next way out.
         LeavingTheArena a;
         a.ignore();
         EXPECT_TRUE(a.townIsBack());
         EXPECT_EQ(a.field("KTStage"), "0");
-        EXPECT_EQ(a.field("LastVisitDay"), "");
+        EXPECT_EQ(a.field("LastVisitDay"), "23");
+        a.t.run("click GoingTown.Command4");
+        a.t.run("click GoingArena.Command4");
+        EXPECT_EQ(a.get("ComePerson.Label1"), "「もう帰ってしまったようだ。今は誰もいない。」");
+        a.endTalk();
+        EXPECT_TRUE(a.townIsBack());
     }
     {
         LeavingTheArena a(true);

@@ -168,8 +168,8 @@ void Console::runCommand(const std::string& command, const std::string& rest, st
         const FieldRef* field = findField(name);
         if (!field) throw Failure{"no field " + name};
         auto value = parseValue(text);
-        if (!value) throw Failure{value.error()};
-        check(writeField(state, *field, value.value()));
+        if (!value) throw Failure{name + "の値の" + value.error()};
+        if (auto written = writeField(state, *field, value.value()); !written) throw Failure{name + "の値は" + written.error()};
     } else if (command == "random") {
         std::istringstream in(rest);
         std::vector<double> values;

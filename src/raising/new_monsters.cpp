@@ -21,14 +21,15 @@ void NewMonsters::opening() {
 }
 
 void NewMonsters::createMonster() {
-    const std::string& typed = TextName.text;
-    if (auto problem = monsterNameProblem(typed)) {
-        NameWarning.caption = *problem;
+    // The name is taken in the form its save file will give back.
+    auto typed = nameAsStored(TextName.text);
+    if (!typed) {
+        NameWarning.caption = typed.error();
         NameWarning.visible = true;
         return;
     }
     GameState& s = state;
-    s.MonsterName = typed.empty() ? std::string(kDefaultName) : typed;
+    s.MonsterName = typed->empty() ? std::string(kDefaultName) : typed.value();
     s.Kind = ComboKind.chosen >= 0 ? ComboKind.text() : std::string(kDefaultSpecies);
 
     Random& random = game.random;

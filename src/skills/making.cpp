@@ -128,16 +128,19 @@ void Making::weigh() {
     GameState& s = state;
     // The name becomes a file name: one that cannot be stored safely is
     // refused here, before anything is taken from the screen.
-    const std::string typed = SkillName.text.empty() ? "名無し拳" : SkillName.text;
-    auto problem = monsterNameProblem(typed);
-    if (!problem) problem = monsterNameProblem("OR" + typed);
+    // It is taken in the form the files will hold (〜 as ～), so that the
+    // slot saved with the monster still finds its file.
+    auto typed = nameAsStored(SkillName.text.empty() ? "名無し拳" : SkillName.text);
+    std::optional<std::string> problem;
+    if (!typed) problem = typed.error();
+    else problem = monsterNameProblem("OR" + typed.value());
     if (problem) {
         NameWarning.caption = "技の" + *problem;
         NameWarning.visible = true;
         return;
     }
 
-    s.SkillName = typed;
+    s.SkillName = typed.value();
     s.SkillElement = chosenOr(Combo1, "Ｚ属性");
     s.SkillNature = chosenOr(Combo2, "Ｚ技");
     const std::array<Text*, 3> effects = {&s.Effect1, &s.Effect2, &s.Effect3};

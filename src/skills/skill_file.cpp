@@ -37,20 +37,18 @@ Status readSkillBytes(GameState& state, std::string_view bytes) {
 Status readSkillHeadBytes(GameState& state, std::string_view bytes) {
     auto lines = readRecordBytes(bytes);
     if (!lines) return Status::fail(lines.error());
-    if (lines.value().size() < 2) return Status::fail("fewer than two lines");
+    if (lines.value().size() < 2) return Status::fail("2行目がありません");
     return readLayout(state, skillFileHeadLayout(), {lines.value()[0], lines.value()[1]});
 }
 
 namespace {
 
-// Reads the skill's file with one of the readers above; a failure names the file.
+// Reads the skill's file with one of the readers above.
 Status readSkill(GameState& state, const GameFolder& folder, std::string_view skillName,
                  Status (*reader)(GameState&, std::string_view)) {
-    const std::string path = skillFilePath(skillName);
-    auto bytes = folder.read(path);
+    auto bytes = recordFileBytes(folder, skillFilePath(skillName));
     if (!bytes) return Status::fail(bytes.error());
-    if (auto read = reader(state, bytes.value()); !read) return Status::fail(path + ": " + read.error());
-    return Status::ok();
+    return reader(state, bytes.value());
 }
 
 }  // namespace

@@ -35,55 +35,54 @@ RecordValue toRecord(const Picture& v) { return v.source.empty() ? RecordValue::
 
 bool isWhole(double d) { return std::floor(d) == d && std::fabs(d) < 9e15; }
 
-Status wrongKind(std::string_view field, const char* expected) {
-    return Status::fail(std::string(field) + " expects " + expected);
-}
+// What a value of the field's kind must be; readers of files and the console
+// say where the value stood.
+Status mustBe(const char* what) { return Status::fail(std::string(what) + "でなければなりません"); }
 
-Status fromRecord(Whole& out, const RecordValue& v, std::string_view name) {
+Status fromRecord(Whole& out, const RecordValue& v) {
     if (v.kind == RecordValue::Kind::Empty) { out.clear(); return Status::ok(); }
     auto n = v.asNumber();
-    if (!n || !isWhole(*n)) return wrongKind(name, "a whole number");
+    if (!n || !isWhole(*n)) return mustBe("整数");
     out = static_cast<long long>(*n);
     return Status::ok();
 }
-Status fromRecord(Real& out, const RecordValue& v, std::string_view name) {
+Status fromRecord(Real& out, const RecordValue& v) {
     if (v.kind == RecordValue::Kind::Empty) { out.clear(); return Status::ok(); }
     auto n = v.asNumber();
-    if (!n) return wrongKind(name, "a number");
+    if (!n) return mustBe("数");
     out = *n;
     return Status::ok();
 }
-Status fromRecord(Text& out, const RecordValue& v, std::string_view name) {
+Status fromRecord(Text& out, const RecordValue& v) {
     if (v.kind == RecordValue::Kind::Empty) { out.clear(); return Status::ok(); }
-    if (v.kind != RecordValue::Kind::Text) return wrongKind(name, "a text");
+    if (v.kind != RecordValue::Kind::Text) return mustBe("「\"」で囲んだ文字列");
     out = v.text;
     return Status::ok();
 }
-Status fromRecord(TrueFalse& out, const RecordValue& v, std::string_view name) {
+Status fromRecord(TrueFalse& out, const RecordValue& v) {
     if (v.kind == RecordValue::Kind::Empty) { out.clear(); return Status::ok(); }
-    if (v.kind != RecordValue::Kind::Flag) return wrongKind(name, "#TRUE# or #FALSE#");
+    if (v.kind != RecordValue::Kind::Flag) return mustBe("#TRUE#か#FALSE#");
     out.set(v.flag);
     return Status::ok();
 }
-Status fromRecord(OneZero& out, const RecordValue& v, std::string_view name) {
+// A 1/0 flag holds 1 or 0 and nothing else.
+Status fromRecord(OneZero& out, const RecordValue& v) {
     if (v.kind == RecordValue::Kind::Empty) { out.clear(); return Status::ok(); }
     auto n = v.asNumber();
-    if (!n || !isWhole(*n)) return wrongKind(name, "1 or 0");
-    out = OneZero(static_cast<int>(*n));
+    if (!n || (*n != 0 && *n != 1)) return mustBe("1か0");
+    out = OneZero(*n == 1 ? 1 : 0);
     return Status::ok();
 }
-Status fromRecord(AnyValue& out, const RecordValue& v, std::string_view name) {
+Status fromRecord(AnyValue& out, const RecordValue& v) {
     switch (v.kind) {
     case RecordValue::Kind::Empty: out.clear(); return Status::ok();
     case RecordValue::Kind::Number: out = AnyValue(v.number); return Status::ok();
     case RecordValue::Kind::Text: out = AnyValue(v.text); return Status::ok();
     case RecordValue::Kind::Flag: break;
     }
-    return wrongKind(name, "a number or a text");
+    return mustBe("数か文字列");
 }
-Status fromRecord(Picture&, const RecordValue&, std::string_view name) {
-    return Status::fail(std::string(name) + " holds a picture and is set by loading one");
-}
+Status fromRecord(Picture&, const RecordValue&) { return mustBe("読みこんだ絵"); }
 
 }  // namespace
 
@@ -92,7 +91,7 @@ RecordValue readField(const GameState& state, const FieldRef& field) {
 }
 
 Status writeField(GameState& state, const FieldRef& field, const RecordValue& value) {
-    return std::visit([&](auto member) { return fromRecord(state.*member, value, field.name); }, field.member);
+    return std::visit([&](auto member) { return fromRecord(state.*member, value); }, field.member);
 }
 
 }  // namespace kestrava

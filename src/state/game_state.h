@@ -33,7 +33,8 @@ const FieldRef* findField(std::string_view name);
 // A field as a value of the record format (a picture reads as its source).
 RecordValue readField(const GameState& state, const FieldRef& field);
 // Sets a field from a value of the record format; a value of the wrong kind
-// is refused and the field keeps what it held.
+// is refused and the field keeps what it held. The reason says what the value
+// must be ("整数でなければなりません").
 Status writeField(GameState& state, const FieldRef& field, const RecordValue& value);
 
 }  // namespace kestrava

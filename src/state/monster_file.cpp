@@ -50,7 +50,7 @@ Status loadMonsterBytes(GameState& state, const GameFolder& folder, std::string_
     if (auto read = readLayout(loaded, monsterSaveLayout(), lines.value()); !read) return read;
     // The name stored in the file is the monster's name; it names its files
     // from now on, so it must be a safe one too.
-    if (loaded.MonsterName.blank()) return Status::fail("it holds no name");
+    if (loaded.MonsterName.blank()) return Status::fail("1行目にモンスターの名前がありません");
     if (auto problem = monsterNameProblem(loaded.MonsterName.str())) return Status::fail(*problem);
 
     loaded.LastShownDay = loaded.DayCount;
@@ -69,12 +69,10 @@ Status loadMonsterBytes(GameState& state, const GameFolder& folder, std::string_
 }
 
 Status loadMonster(GameState& state, const GameFolder& folder, std::string_view name) {
-    if (auto problem = monsterNameProblem(name)) return Status::fail(*problem);
-    auto bytes = folder.read(monsterFileName(name));
+    if (auto problem = fileNameProblem(name)) return Status::fail(*problem);
+    auto bytes = recordFileBytes(folder, monsterFileName(name));
     if (!bytes) return Status::fail(bytes.error());
-    if (auto loaded = loadMonsterBytes(state, folder, bytes.value()); !loaded)
-        return Status::fail(monsterFileName(name) + ": " + loaded.error());
-    return Status::ok();
+    return loadMonsterBytes(state, folder, bytes.value());
 }
 
 }  // namespace kestrava

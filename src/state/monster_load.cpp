@@ -53,17 +53,24 @@ void MonsterLoad::load() {
         Problem.visible = true;
         return;
     }
-    if (auto problem = monsterNameProblem(typed)) {
-        Problem.caption = *problem;
+    auto stored = nameAsStored(typed);
+    if (!stored) {
+        Problem.caption = stored.error();
         Problem.visible = true;
         return;
     }
-    if (!game.folder.locate(monsterFileName(typed))) {
+    // The name is looked up in the form the save file holds (〜 as ～). A
+    // monster saved under the typed form before names were taken that way
+    // is still found by it.
+    std::string file = stored.value();
+    if (!game.folder.locate(monsterFileName(file)) && !fileNameProblem(typed) && game.folder.locate(monsterFileName(typed)))
+        file = typed;
+    if (!game.folder.locate(monsterFileName(file))) {
         Problem.caption = "「" + typed + "」のセーブファイルが見つかりません。";
         Problem.visible = true;
         return;
     }
-    if (auto loaded = loadMonster(state, game.folder, typed); !loaded) {
+    if (auto loaded = loadMonster(state, game.folder, file); !loaded) {
         Problem.caption = "「" + typed + "」のセーブファイルを読みこめませんでした。（" + loaded.error() + "）";
         Problem.visible = true;
         return;

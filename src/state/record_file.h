@@ -12,9 +12,11 @@ namespace kestrava {
 
 class GameFolder;
 
+// The bytes of a record file in the game folder, or why there are none.
+Result<std::string> recordFileBytes(const GameFolder& folder, std::string_view path);
+
 // A file's bytes as they stand on disk, and back: every record file of the
-// game is read and written through these two (the readers take the bytes the
-// game folder gives them).
+// game is read and written through these two.
 Result<std::vector<RecordLine>> readRecordBytes(std::string_view bytes);
 Result<std::string> writeRecordBytes(const std::vector<RecordLine>& lines);
 

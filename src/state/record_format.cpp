@@ -1,6 +1,7 @@
 #include "state/record_format.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 #include "state/values.h"
@@ -13,6 +14,19 @@ std::optional<double> RecordValue::asNumber() const {
     return std::nullopt;
 }
 
+namespace {
+
+// The most digits a number the game writes can have: the largest number has
+// 309 whole digits, the smallest fraction 323 zeros after the point before
+// its fifteen significant digits.
+constexpr size_t kLongestNumber = 340;
+
+// "3番目の値の": how a message names the value at this index of a line.
+std::string nth(size_t index) { return std::to_string(index + 1) + "番目の値の"; }
+
+
+}  // namespace
+
 std::optional<double> parseNumber(std::string_view s) {
     size_t i = 0;
     if (i < s.size() && s[i] == '-') ++i;
@@ -22,9 +36,11 @@ std::optional<double> parseNumber(std::string_view s) {
         ++i;
         while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { ++i; ++fracDigits; }
     }
-    if (i != s.size() || intDigits + fracDigits == 0 || intDigits + fracDigits > 30) return std::nullopt;
+    if (i != s.size() || intDigits + fracDigits == 0 || intDigits + fracDigits > kLongestNumber) return std::nullopt;
     std::string copy(s);
-    return std::strtod(copy.c_str(), nullptr);
+    const double n = std::strtod(copy.c_str(), nullptr);
+    if (!std::isfinite(n)) return std::nullopt;  // beyond what a number can hold
+    return n;
 }
 
 std::string writeValue(const RecordValue& v) {
@@ -44,11 +60,11 @@ Result<RecordValue> parseValue(std::string_view s) {
     if (s.size() >= 2 && s.front() == '"' && s.back() == '"') {
         std::string_view inner = s.substr(1, s.size() - 2);
         if (inner.find('"') != std::string_view::npos)
-            return Result<RecordValue>::fail("a text holds a double quote");
+            return Result<RecordValue>::fail("文字列の中に「\"」があります");
         return Result<RecordValue>::ok(RecordValue::ofText(std::string(inner)));
     }
     if (auto n = parseNumber(s)) return Result<RecordValue>::ok(RecordValue::ofNumber(*n));
-    return Result<RecordValue>::fail("not a value of the record format: " + std::string(s));
+    return Result<RecordValue>::fail("形式が正しくありません");
 }
 
 std::string writeLine(const RecordLine& line) {
@@ -68,16 +84,16 @@ Result<RecordLine> parseLine(std::string_view line) {
         if (end < line.size() && line[end] == '"') {
             // A text runs to the next quote; commas inside it are part of it.
             size_t close = line.find('"', end + 1);
-            if (close == std::string_view::npos) return Result<RecordLine>::fail("a text has no closing quote");
+            if (close == std::string_view::npos) return Result<RecordLine>::fail(nth(values.size()) + "文字列が「\"」で閉じられていません");
             end = close + 1;
             if (end < line.size() && line[end] != ',')
-                return Result<RecordLine>::fail("something follows a closing quote");
+                return Result<RecordLine>::fail(nth(values.size()) + "「\"」のあとに余分な文字があります");
         } else {
             end = line.find(',', i);
             if (end == std::string_view::npos) end = line.size();
         }
         auto value = parseValue(line.substr(i, end - i));
-        if (!value) return Result<RecordLine>::fail(value.error());
+        if (!value) return Result<RecordLine>::fail(nth(values.size()) + value.error());
         values.push_back(value.value());
         if (end >= line.size()) break;
         i = end + 1;  // past the comma
@@ -85,6 +101,8 @@ Result<RecordLine> parseLine(std::string_view line) {
     }
     return Result<RecordLine>::ok(std::move(values));
 }
+
+std::string lineLabel(size_t index) { return std::to_string(index + 1) + "行目"; }
 
 std::string writeRecord(const std::vector<RecordLine>& lines) {
     std::string out;
@@ -101,9 +119,9 @@ Result<std::vector<RecordLine>> parseRecord(std::string_view text) {
         std::string_view raw = text.substr(i, end - i);
         if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
         if (raw.find('\r') != std::string_view::npos)
-            return Result<std::vector<RecordLine>>::fail("line " + std::to_string(lines.size() + 1) + ": a stray carriage return");
+            return Result<std::vector<RecordLine>>::fail(lineLabel(lines.size()) + "の途中に改行文字があります");
         auto line = parseLine(raw);
-        if (!line) return Result<std::vector<RecordLine>>::fail("line " + std::to_string(lines.size() + 1) + ": " + line.error());
+        if (!line) return Result<std::vector<RecordLine>>::fail(lineLabel(lines.size()) + "の" + line.error());
         lines.push_back(std::move(line.value()));
         if (nl == std::string_view::npos) break;
         i = nl + 1;

@@ -37,12 +37,16 @@ using RecordLine = std::vector<RecordValue>;
 // (either side of the point may be missing, not both).
 std::optional<double> parseNumber(std::string_view s);
 
-// One value as it stands in a file ("25", "\"良好\"", "#TRUE#", "").
+// One value as it stands in a file ("25", "\"良好\"", "#TRUE#", ""). Reasons
+// for refusing a value, a line or a file are Japanese, for the player.
 std::string writeValue(const RecordValue& v);
 Result<RecordValue> parseValue(std::string_view s);
 
 std::string writeLine(const RecordLine& line);
 Result<RecordLine> parseLine(std::string_view line);
+
+// "9行目": how a message names the line at this index of a file (0 is the first).
+std::string lineLabel(size_t index);
 
 // A whole file, UTF-8 inside the program: every line ends with CR LF.
 std::string writeRecord(const std::vector<RecordLine>& lines);

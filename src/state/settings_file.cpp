@@ -1,9 +1,10 @@
 #include "state/settings_file.h"
 
+#include <limits>
+
 #include "state/game_state.h"
 #include "state/record_file.h"
 #include "state/record_layout.h"
-#include "ui/game_folder.h"
 
 namespace kestrava {
 
@@ -39,11 +40,17 @@ Status readSettingsBytes(GameState& state, std::string_view bytes) {
         applyDefaultSettings(state);
         return read;
     }
+    // An interval no timer can run (none, negative, or beyond what a timer
+    // holds) reads as the settings screen's own choice; any other interval,
+    // even one the screen does not offer, works as written.
+    const auto runnable = [](const Whole& ms) { return ms > 0 && ms <= std::numeric_limits<int>::max(); };
+    if (!runnable(state.AutoDayInterval)) state.AutoDayInterval = kFallbackDayInterval;
+    if (!runnable(state.AutoBattleInterval)) state.AutoBattleInterval = kFallbackBattleInterval;
     return Status::ok();
 }
 
 Status readSettings(GameState& state, const GameFolder& folder) {
-    auto bytes = folder.read(kSettingsFile);
+    auto bytes = recordFileBytes(folder, kSettingsFile);
     if (!bytes) {
         applyDefaultSettings(state);
         return Status::fail(bytes.error());

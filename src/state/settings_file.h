@@ -15,6 +15,10 @@ struct GameState;
 class GameFolder;
 
 inline constexpr const char* kSettingsFile = "Config.ksc";
+// What the settings screen shows for an interval it does not offer: 5秒 for
+// the days, ふつう for the battles.
+inline constexpr long long kFallbackDayInterval = 5000;
+inline constexpr long long kFallbackBattleInterval = 750;
 
 // The file's three lines, field by field.
 const RecordLayout& settingsLayout();
@@ -25,7 +29,8 @@ const RecordLayout& settingsLayout();
 void applyDefaultSettings(GameState& state);
 
 // Reads the seven settings. A missing or unreadable file gives the defaults
-// (and says why); the file is taken whole or not at all.
+// (and says why); the file is taken whole or not at all. An interval no timer
+// can run reads as the fallback above.
 Status readSettings(GameState& state, const GameFolder& folder);
 // The same from the bytes of a settings file.
 Status readSettingsBytes(GameState& state, std::string_view bytes);

@@ -1,7 +1,7 @@
 #include "state/values.h"
 
 #include <charconv>
-#include <cstdio>
+#include <cmath>
 
 #include "state/record_format.h"
 
@@ -9,16 +9,48 @@ namespace kestrava {
 
 std::string formatNumber(double x) {
     if (x == 0) return "0";  // also folds -0 into 0
-    // Fifteen significant digits, as the classic runtime shows a number, so
-    // that 0.1 + 0.2 reads 0.3; trailing zeros and a bare point are dropped.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", x);
-    std::string s(buf);
-    if (s.find('e') != std::string::npos) {
-        std::snprintf(buf, sizeof buf, "%.0f", x);
-        s = buf;
+    char buf[40];
+    // Whole numbers are written exactly, as far as a whole field can hold them.
+    if (std::fabs(x) < 9e15 && std::floor(x) == x) {
+        auto end = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(x)).ptr;
+        return std::string(buf, end);
     }
-    return s;
+    if (!std::isfinite(x)) return std::string(buf, std::to_chars(buf, buf + sizeof buf, x).ptr);
+    // Fifteen significant digits, as the classic runtime shows a number, so
+    // that 0.1 + 0.2 reads 0.3; always in plain decimal form, however large or
+    // small, because the record format knows no exponents.
+    // Rounded to fifteen digits, the very largest numbers would pass the
+    // largest a number can hold; those keep seventeen.
+    const int precision = std::fabs(x) > 1.79769313486231e308 ? 16 : 14;
+    const std::string_view sci(buf, std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, precision).ptr);
+    const bool negative = sci.front() == '-';
+    const size_t first = negative ? 1 : 0;
+    const size_t e = sci.find('e');
+    std::string digits(1, sci[first]);
+    digits.append(sci.substr(first + 2, e - first - 2));
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    std::string_view exponentText = sci.substr(e + 1);
+    if (exponentText.front() == '+') exponentText.remove_prefix(1);
+    int exponent = 0;
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+
+    std::string out = negative ? "-" : "";
+    if (exponent < 0) {
+        out += "0.";
+        out.append(static_cast<size_t>(-exponent - 1), '0');
+        out += digits;
+        return out;
+    }
+    const size_t wholeDigits = static_cast<size_t>(exponent) + 1;
+    if (digits.size() <= wholeDigits) {
+        out += digits;
+        out.append(wholeDigits - digits.size(), '0');
+    } else {
+        out += digits.substr(0, wholeDigits);
+        out += '.';
+        out += digits.substr(wholeDigits);
+    }
+    return out;
 }
 
 const std::string& Text::str() const {

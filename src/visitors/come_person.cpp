@@ -116,7 +116,10 @@ void ComePerson::ignore() {
     GameState& s = state;
     if (cannotBeIgnored(s.VisitorId)) return;
     if (s.VisitorId == kKTAtTheArena) {
+        // Back to the town as at the end of the scene: the visitor has been
+        // seen today and does not greet the monster again on the next exit.
         backToTown();
+        s.LastVisitDay = s.DayCount;
         return;
     }
     goHome(true);
