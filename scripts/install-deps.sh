@@ -6,7 +6,9 @@ set -euo pipefail
 common=(cmake ninja-build g++ pkg-config libgif-dev qt6-base-dev libsdl2-mixer-dev fonts-noto-cjk timgm6mb-soundfont)
 case "${1:-test}" in
   play) wanted=("${common[@]}" fluid-soundfont-gm) ;;
-  test) wanted=("${common[@]}" libgtest-dev libgmock-dev libbenchmark-dev) ;;
+  # The fuzz targets (scripts/fuzz.sh) need clang with its libFuzzer and
+  # sanitizer runtimes, and LLVM's symbolizer for readable reports.
+  test) wanted=("${common[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev llvm) ;;
   *) echo "usage: $0 play|test" >&2; exit 2 ;;
 esac
 

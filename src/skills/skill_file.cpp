@@ -6,9 +6,7 @@
 #include "ui/game_folder.h"
 
 namespace kestrava {
-namespace {
-
-const RecordLayout& skillLayout() {
+const RecordLayout& skillFileLayout() {
     static const RecordLayout layout = {
         {"SkillName", "SkillKind", "SkillRank"},
         {"SkillElement", "SkillNature"},
@@ -23,38 +21,64 @@ const RecordLayout& skillLayout() {
     return layout;
 }
 
-}  // namespace
+const RecordLayout& skillFileHeadLayout() {
+    static const RecordLayout head(skillFileLayout().begin(), skillFileLayout().begin() + 2);
+    return head;
+}
 
 std::string skillFilePath(std::string_view skillName) { return "Skill/" + std::string(skillName) + ".kss"; }
 
-Status readSkillFile(GameState& state, const GameFolder& folder, std::string_view skillName) {
-    auto lines = readRecordFile(folder, skillFilePath(skillName));
+Status readSkillBytes(GameState& state, std::string_view bytes) {
+    auto lines = readRecordBytes(bytes);
     if (!lines) return Status::fail(lines.error());
-    return readLayout(state, skillLayout(), lines.value());
+    return readLayout(state, skillFileLayout(), lines.value());
+}
+
+Status readSkillHeadBytes(GameState& state, std::string_view bytes) {
+    auto lines = readRecordBytes(bytes);
+    if (!lines) return Status::fail(lines.error());
+    if (lines.value().size() < 2) return Status::fail("2行目がありません");
+    return readLayout(state, skillFileHeadLayout(), {lines.value()[0], lines.value()[1]});
+}
+
+namespace {
+
+// Reads the skill's file with one of the readers above.
+Status readSkill(GameState& state, const GameFolder& folder, std::string_view skillName,
+                 Status (*reader)(GameState&, std::string_view)) {
+    auto bytes = recordFileBytes(folder, skillFilePath(skillName));
+    if (!bytes) return Status::fail(bytes.error());
+    return reader(state, bytes.value());
+}
+
+}  // namespace
+
+Status readSkillFile(GameState& state, const GameFolder& folder, std::string_view skillName) {
+    return readSkill(state, folder, skillName, readSkillBytes);
 }
 
 Status readSkillFileHead(GameState& state, const GameFolder& folder, std::string_view skillName) {
-    auto lines = readRecordFile(folder, skillFilePath(skillName));
-    if (!lines) return Status::fail(lines.error());
-    if (lines.value().size() < 2) return Status::fail(skillFilePath(skillName) + ": fewer than two lines");
-    const RecordLayout head(skillLayout().begin(), skillLayout().begin() + 2);
-    return readLayout(state, head, {lines.value()[0], lines.value()[1]});
+    return readSkill(state, folder, skillName, readSkillHeadBytes);
 }
 
 Status writeSkillFile(const GameState& state, const GameFolder& folder) {
-    return writeRecordFile(folder, skillFilePath(state.SkillName.str()), writeLayout(state, skillLayout()));
+    return writeRecordFile(folder, skillFilePath(state.SkillName.str()), writeLayout(state, skillFileLayout()));
 }
 
-Status writeMadeSkillFile(const GameState& state, const GameFolder& folder) {
-    auto lines = writeLayout(state, skillLayout());
+std::vector<RecordLine> madeSkillLines(const GameState& state) {
+    auto lines = writeLayout(state, skillFileLayout());
     auto asText = [](RecordValue& value) { value = RecordValue::ofText(formatNumber(value.number)); };
     if (RecordValue& rank = lines[0][2]; rank.kind == RecordValue::Kind::Number && rank.number != 1) asText(rank);
     for (size_t line : {3, 5, 7})
         if (RecordValue& amount = lines[line][1]; amount.kind == RecordValue::Kind::Number && amount.number >= 11) asText(amount);
-    return writeRecordFile(folder, skillFilePath(state.SkillName.str()), lines);
+    return lines;
 }
 
-std::string skillFileText(const GameState& state) { return writeRecord(writeLayout(state, skillLayout())); }
+Status writeMadeSkillFile(const GameState& state, const GameFolder& folder) {
+    return writeRecordFile(folder, skillFilePath(state.SkillName.str()), madeSkillLines(state));
+}
+
+std::string skillFileText(const GameState& state) { return writeRecord(writeLayout(state, skillFileLayout())); }
 
 std::string shownSkillName(std::string_view skillName) {
     if (skillName.substr(0, 2) == "OR") return std::string(skillName.substr(2));

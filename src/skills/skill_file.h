@@ -10,7 +10,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "state/record_format.h"
+#include "state/record_layout.h"
 #include "state/result.h"
 
 namespace kestrava {
@@ -20,15 +23,23 @@ class GameFolder;
 
 std::string skillFilePath(std::string_view skillName);
 
+// The nine lines, field by field, and the first two of them.
+const RecordLayout& skillFileLayout();
+const RecordLayout& skillFileHeadLayout();
+
 // Reads the skill file into the SkillRecord fields: all of them, or none.
 Status readSkillFile(GameState& state, const GameFolder& folder, std::string_view skillName);
 // Reads lines 1 and 2 only (SkillName, SkillKind, SkillRank, SkillElement,
 // SkillNature), as the gym does; the other fields stay as they were.
 Status readSkillFileHead(GameState& state, const GameFolder& folder, std::string_view skillName);
+// The two readers on the bytes of a skill file.
+Status readSkillBytes(GameState& state, std::string_view bytes);
+Status readSkillHeadBytes(GameState& state, std::string_view bytes);
 // Writes the SkillRecord fields as "Skill/<SkillName>.kss" in the player's folder.
 Status writeSkillFile(const GameState& state, const GameFolder& folder);
 // The same for a skill the player made: its rank written as the quoted text
 // chosen (rank 1 plainly) and multipliers of 11 and more as quoted texts.
+std::vector<RecordLine> madeSkillLines(const GameState& state);
 Status writeMadeSkillFile(const GameState& state, const GameFolder& folder);
 
 // The SkillRecord as record lines, for tools that write skill files elsewhere.

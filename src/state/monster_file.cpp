@@ -39,14 +39,19 @@ std::optional<std::string> storedNameProblem(const Text& name) {
     return monsterNameProblem(name.str());
 }
 
-Status saveMonster(const GameState& state, const GameFolder& folder) {
-    if (auto problem = monsterNameProblem(state.MonsterName.str())) return Status::fail(*problem);
-    return writeRecordFile(folder, monsterFileName(state.MonsterName.str()), writeLayout(state, monsterSaveLayout()));
+Result<std::string> monsterSaveBytes(const GameState& state) {
+    if (auto problem = monsterNameProblem(state.MonsterName.str())) return Result<std::string>::fail(*problem);
+    return writeRecordBytes(writeLayout(state, monsterSaveLayout()));
 }
 
-Status loadMonster(GameState& state, const GameFolder& folder, std::string_view name) {
-    if (auto problem = fileNameProblem(name)) return Status::fail(*problem);
-    auto lines = readRecordFile(folder, monsterFileName(name));
+Status saveMonster(const GameState& state, const GameFolder& folder) {
+    auto bytes = monsterSaveBytes(state);
+    if (!bytes) return Status::fail(bytes.error());
+    return folder.write(monsterFileName(state.MonsterName.str()), bytes.value());
+}
+
+Status loadMonsterBytes(GameState& state, const GameFolder& folder, std::string_view bytes) {
+    auto lines = readRecordBytes(bytes);
     if (!lines) return Status::fail(lines.error());
     GameState loaded = state;
     if (auto read = readLayout(loaded, monsterSaveLayout(), lines.value()); !read) return read;
@@ -65,6 +70,13 @@ Status loadMonster(GameState& state, const GameFolder& folder, std::string_view 
     loaded.BoostFactor = 1;
     state = std::move(loaded);
     return Status::ok();
+}
+
+Status loadMonster(GameState& state, const GameFolder& folder, std::string_view name) {
+    if (auto problem = fileNameProblem(name)) return Status::fail(*problem);
+    auto bytes = recordFileBytes(folder, monsterFileName(name));
+    if (!bytes) return Status::fail(bytes.error());
+    return loadMonsterBytes(state, folder, bytes.value());
 }
 
 }  // namespace kestrava

@@ -24,6 +24,10 @@ const RecordLayout& monsterSaveLayout();
 // name (a message for the player), or nothing when it can.
 std::optional<std::string> storedNameProblem(const Text& name);
 
+// The bytes of the monster's save file; refused for a name that cannot name
+// its files.
+Result<std::string> monsterSaveBytes(const GameState& state);
+
 // Writes the monster's saved fields. The file is replaced only once the new
 // one is wholly on disk; a failure leaves the last save as it was.
 Status saveMonster(const GameState& state, const GameFolder& folder);
@@ -32,5 +36,7 @@ Status saveMonster(const GameState& state, const GameFolder& folder);
 // rebuilt from them (the day last shown, the picture, the illness, no boost).
 // All or nothing: on any failure the state is left as it was.
 Status loadMonster(GameState& state, const GameFolder& folder, std::string_view name);
+// The same from the bytes of a save file; the folder holds its picture.
+Status loadMonsterBytes(GameState& state, const GameFolder& folder, std::string_view bytes);
 
 }  // namespace kestrava

@@ -23,17 +23,23 @@ size_t firstLineNotShiftJis(std::string_view bytes) {
 
 }  // namespace
 
-Result<std::vector<RecordLine>> readRecordFile(const GameFolder& folder, std::string_view path) {
-    using Lines = Result<std::vector<RecordLine>>;
+Result<std::string> recordFileBytes(const GameFolder& folder, std::string_view path) {
     auto bytes = folder.read(path);
-    if (!bytes) return Lines::fail(folder.locate(path) ? "ファイルを読めません" : "ファイルが見つかりません");
-    auto text = shiftJisToUtf8(bytes.value());
-    if (!text) return Lines::fail(lineLabel(firstLineNotShiftJis(bytes.value())) + "にShift-JISとして読めない文字があります");
+    if (!bytes) return Result<std::string>::fail(folder.locate(path) ? "ファイルを読めません" : "ファイルが見つかりません");
+    return bytes;
+}
+
+Result<std::vector<RecordLine>> readRecordBytes(std::string_view bytes) {
+    auto text = shiftJisToUtf8(bytes);
+    if (!text)
+        return Result<std::vector<RecordLine>>::fail(lineLabel(firstLineNotShiftJis(bytes)) + "にShift-JISとして読めない文字があります");
     return parseRecord(text.value());
 }
 
+Result<std::string> writeRecordBytes(const std::vector<RecordLine>& lines) { return utf8ToShiftJis(writeRecord(lines)); }
+
 Status writeRecordFile(const GameFolder& folder, std::string_view path, const std::vector<RecordLine>& lines) {
-    auto bytes = utf8ToShiftJis(writeRecord(lines));
+    auto bytes = writeRecordBytes(lines);
     if (!bytes) return Status::fail(std::string(path) + ": " + bytes.error());
     return folder.write(path, bytes.value());
 }

@@ -7,7 +7,6 @@
 #include "state/record_layout.h"
 
 namespace kestrava {
-namespace {
 
 const RecordLayout& settingsLayout() {
     static const RecordLayout layout = {
@@ -17,8 +16,6 @@ const RecordLayout& settingsLayout() {
     };
     return layout;
 }
-
-}  // namespace
 
 void applyDefaultSettings(GameState& s) {
     s.AutoDay = TrueFalse::of(false);
@@ -30,8 +27,8 @@ void applyDefaultSettings(GameState& s) {
     s.ExtrasUnlocked.clear();
 }
 
-Status readSettings(GameState& state, const GameFolder& folder) {
-    auto lines = readRecordFile(folder, kSettingsFile);
+Status readSettingsBytes(GameState& state, std::string_view bytes) {
+    auto lines = readRecordBytes(bytes);
     if (!lines) {
         applyDefaultSettings(state);
         return Status::fail(lines.error());
@@ -41,7 +38,7 @@ Status readSettings(GameState& state, const GameFolder& folder) {
     if (rows.size() == 2) rows.push_back({RecordValue::empty()});
     if (auto read = readLayout(state, settingsLayout(), rows); !read) {
         applyDefaultSettings(state);
-        return Status::fail(std::string(kSettingsFile) + ": " + read.error());
+        return read;
     }
     // An interval no timer can run (none, negative, or beyond what a timer
     // holds) reads as the settings screen's own choice; any other interval,
@@ -49,6 +46,17 @@ Status readSettings(GameState& state, const GameFolder& folder) {
     const auto runnable = [](const Whole& ms) { return ms > 0 && ms <= std::numeric_limits<int>::max(); };
     if (!runnable(state.AutoDayInterval)) state.AutoDayInterval = kFallbackDayInterval;
     if (!runnable(state.AutoBattleInterval)) state.AutoBattleInterval = kFallbackBattleInterval;
+    return Status::ok();
+}
+
+Status readSettings(GameState& state, const GameFolder& folder) {
+    auto bytes = recordFileBytes(folder, kSettingsFile);
+    if (!bytes) {
+        applyDefaultSettings(state);
+        return Status::fail(bytes.error());
+    }
+    if (auto read = readSettingsBytes(state, bytes.value()); !read)
+        return Status::fail(std::string(kSettingsFile) + ": " + read.error());
     return Status::ok();
 }
 

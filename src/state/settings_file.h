@@ -4,6 +4,9 @@
 //   3: ExtrasUnlocked (#TRUE#, or nothing while the extras are locked)
 #pragma once
 
+#include <string_view>
+
+#include "state/record_layout.h"
 #include "state/result.h"
 
 namespace kestrava {
@@ -17,6 +20,9 @@ inline constexpr const char* kSettingsFile = "Config.ksc";
 inline constexpr long long kFallbackDayInterval = 5000;
 inline constexpr long long kFallbackBattleInterval = 750;
 
+// The file's three lines, field by field.
+const RecordLayout& settingsLayout();
+
 // The settings of a first start, before any were chosen: no automatic days,
 // five seconds between them, stop for visitors; battles at ふつう with their
 // music and effects, so that the first battle is heard and readable; extras
@@ -27,6 +33,8 @@ void applyDefaultSettings(GameState& state);
 // (and says why); the file is taken whole or not at all. An interval no timer
 // can run reads as the fallback above.
 Status readSettings(GameState& state, const GameFolder& folder);
+// The same from the bytes of a settings file.
+Status readSettingsBytes(GameState& state, std::string_view bytes);
 Status writeSettings(const GameState& state, const GameFolder& folder);
 
 }  // namespace kestrava
