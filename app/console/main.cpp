@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console.h"
+#include "file_picture_importer.h"
 #include "game.h"
 
 int main(int argc, char** argv) {
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
     RecordingSoundBackend backend;
     Sound sound(folder, backend);
     Game game(folder, random, sound);
+    FilePictureImporter importer;
+    game.importer = &importer;
     Console console(game);
     game.start();
 
