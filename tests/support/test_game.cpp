@@ -45,6 +45,7 @@ TestGame::TestGame(bool start, FileCalls& calls)
     : folder(player.path(), dataDir(), calls), random(clock), sound(folder, backend), game(folder, random, sound),
       console(game) {
     random.seed(12345);
+    game.importer = &importer;
     if (start) game.start();
 }
 

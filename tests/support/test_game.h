@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console.h"
+#include "file_picture_importer.h"
 #include "game.h"
 
 namespace kestrava::testing {
@@ -65,6 +66,7 @@ public:
     Random random;
     RecordingSoundBackend backend;
     Sound sound;
+    FilePictureImporter importer;
     Game game;
     Console console;
 };
