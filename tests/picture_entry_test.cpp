@@ -214,5 +214,34 @@ TEST_F(PictureScreen, WithoutAnImporterOnlyTheReadyPicturesAreOffered) {
     EXPECT_EQ(t.get("state HasPicture"), "#TRUE#");
 }
 
+// A disk that takes no more bytes once it is full.
+class FillingDisk : public PosixFileCalls {
+public:
+    bool full = false;
+    ssize_t write(int fd, const void* bytes, size_t count) override {
+        if (!full) return PosixFileCalls::write(fd, bytes, count);
+        errno = ENOSPC;
+        return -1;
+    }
+};
+
+TEST(PictureScreenOnAFullDisk, TheMonsterKeepsThePictureItHas) {
+    FillingDisk disk;
+    TestGame t(true, disk);
+    t.createMonster("ポチ", "竜族", "0.5 0.5 0.5 0.5 0.5 0.5 0.9");
+    t.run("click BringUp.MFace");
+    t.run("click PictureEntry.Ready1");
+    const auto gif = t.player.path() / "ポチ.gif";
+    const std::string before = testing::readFile(gif);
+    t.run("click BringUp.MFace");
+    disk.full = true;
+    t.run("click PictureEntry.Ready3");
+    EXPECT_EQ(t.get("get PictureEntry.Problem"), "「ポチ.gif」を書きこめませんでした。今の画像はそのままです。");
+    EXPECT_EQ(testing::readFile(gif), before);
+    EXPECT_FALSE(std::filesystem::exists(t.player.path() / "ポチ.gif.tmp"));
+    EXPECT_EQ(t.get("state HasPicture"), "#TRUE#");
+    EXPECT_EQ(t.game.state.MonsterPicture.source, "ポチ.gif");
+}
+
 }  // namespace
 }  // namespace kestrava
