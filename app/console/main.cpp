@@ -4,9 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include "console.h"
-#include "file_picture_importer.h"
-#include "game.h"
+#include "console_game.h"
 
 int main(int argc, char** argv) {
     using namespace kestrava;
@@ -37,16 +35,10 @@ int main(int argc, char** argv) {
         std::cerr << "kestrava-console: " << prepared.error() << "\n";
         return 1;
     }
-    Clock clock;
-    Random random(clock);
-    if (seed) random.seed(*seed);
-    RecordingSoundBackend backend;
-    Sound sound(folder, backend);
-    Game game(folder, random, sound);
-    FilePictureImporter importer;
-    game.importer = &importer;
-    Console console(game);
-    game.start();
+    ConsoleGame played(folder);
+    if (seed) played.random.seed(*seed);
+    played.game.start();
+    Console& console = played.console;
 
     std::ifstream file;
     if (!script.empty()) {

@@ -10,9 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "console.h"
-#include "file_picture_importer.h"
-#include "game.h"
+#include "console_game.h"
 
 namespace kestrava::testing {
 
@@ -62,13 +60,13 @@ public:
 
     TempDir player;
     GameFolder folder;
-    Clock clock;
-    Random random;
-    RecordingSoundBackend backend;
-    Sound sound;
-    FilePictureImporter importer;
-    Game game;
-    Console console;
+    ConsoleGame played;
+    Clock& clock = played.clock;
+    Random& random = played.random;
+    RecordingSoundBackend& backend = played.backend;
+    Sound& sound = played.sound;
+    Game& game = played.game;
+    Console& console = played.console;
 };
 
 }  // namespace kestrava::testing
