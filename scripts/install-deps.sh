@@ -3,7 +3,7 @@
 # any is missing. Usage: scripts/install-deps.sh play|test
 set -euo pipefail
 
-common=(cmake ninja-build g++ pkg-config libgif-dev qt6-base-dev libsdl2-mixer-dev fonts-noto-cjk timgm6mb-soundfont)
+common=(cmake ninja-build g++ pkg-config libgif-dev libpng-dev libjpeg-dev qt6-base-dev libsdl2-mixer-dev fonts-noto-cjk timgm6mb-soundfont)
 case "${1:-test}" in
   play) wanted=("${common[@]}" fluid-soundfont-gm) ;;
   # The fuzz targets (scripts/fuzz.sh) need clang with its libFuzzer and

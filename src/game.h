@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "media/picture.h"
+#include "media/picture_import.h"
 #include "media/sound.h"
 #include "state/game_state.h"
 #include "ui/game_folder.h"
@@ -37,6 +38,9 @@ public:
     const GameFolder& folder;
     Random& random;
     Sound& sound;
+    // Turns the player's own picture files into monster pictures; a face
+    // without one (not owned) offers only the ready pictures.
+    const PictureImporter* importer = nullptr;
 };
 
 }  // namespace kestrava

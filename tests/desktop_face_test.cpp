@@ -17,6 +17,7 @@
 
 #include "data/opening_frames.h"
 #include "desktop.h"
+#include "file_picture_importer.h"
 #include "game.h"
 #include "look.h"
 #include "state/monster_file.h"
@@ -267,6 +268,42 @@ TEST_F(DesktopFace, TimersCaptionsAndClosingFollowTheModel) {
     EXPECT_FALSE(window->close());
     EXPECT_EQ(game.host.find("Sample"), nullptr);
     EXPECT_EQ(desktop.windowOf("Sample"), nullptr);
+}
+
+// A button with a file dialog asks the player for a file first: a cancelled
+// dialog sends nothing; a chosen file's path is typed into the button's text
+// box and then the button is clicked.
+TEST_F(DesktopFace, AFileButtonTypesTheChosenPathThenClicks) {
+    FilePictureImporter importer;
+    game.importer = &importer;
+    game.state.MonsterName = "ポチ";
+    game.state.Kind = "竜族";
+    testing::TempDir mine;
+    const auto chosen = mine.path() / "竜の絵.gif";
+    std::filesystem::copy_file(testing::dataDir() / "gif/ready/Dragon1.gif", chosen);
+    game.host.dispatch([&] { game.host.show("PictureEntry"); });
+    desktop.refresh();
+
+    const FilePicker playersDialog = filePicker();
+    QString title, filter, answer;
+    filePicker() = [&](QWidget*, const QString& t, const QString& f) {
+        title = t;
+        filter = f;
+        return answer;
+    };
+    widget<QPushButton>("PictureEntry", "ImportButton")->click();
+    EXPECT_EQ(title, "画像を選ぶ…");
+    EXPECT_TRUE(filter.contains("*.png") && filter.contains("*.jpg") && filter.contains("*.bmp")) << filter.toStdString();
+    ASSERT_NE(desktop.windowOf("PictureEntry"), nullptr);
+    EXPECT_EQ(widget<QLineEdit>("PictureEntry", "ImportPath")->text(), "");
+    EXPECT_FALSE(game.state.HasPicture.isTrue());
+
+    answer = QString::fromStdString(chosen.string());
+    widget<QPushButton>("PictureEntry", "ImportButton")->click();
+    filePicker() = playersDialog;
+    EXPECT_EQ(desktop.windowOf("PictureEntry"), nullptr);
+    EXPECT_TRUE(game.state.HasPicture.isTrue());
+    EXPECT_EQ(game.state.MonsterPicture.source, "ポチ.gif");
 }
 
 }  // namespace

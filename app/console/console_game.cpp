@@ -3,6 +3,8 @@
 namespace kestrava {
 
 ConsoleGame::ConsoleGame(const GameFolder& folder)
-    : random(clock), sound(folder, backend), game(folder, random, sound), console(game) {}
+    : random(clock), sound(folder, backend), game(folder, random, sound), console(game) {
+    game.importer = &importer;
+}
 
 }  // namespace kestrava

@@ -1,10 +1,11 @@
 // A whole game without a window, as the console drives it: a random source
 // (seed it for a game that plays the same every time), recorded sound, the
-// game over a folder, and the console. The console program, the tests and
+// picture importer, the game over a folder, and the console. The console program, the tests and
 // the monkey each build their games this way.
 #pragma once
 
 #include "console.h"
+#include "file_picture_importer.h"
 #include "game.h"
 
 namespace kestrava {
@@ -18,6 +19,7 @@ struct ConsoleGame {
     Random random;
     RecordingSoundBackend backend;
     Sound sound;
+    FilePictureImporter importer;
     Game game;
     Console console;
 };

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <type_traits>
 
 #include "look.h"
@@ -73,12 +75,24 @@ public:
     W* w() const { return static_cast<W*>(widget()); }
 };
 
+// A button that picks a file first: the dialog's path goes into the button's
+// text box, then the click; a cancelled dialog sends nothing.
+std::function<void()> fileClickSender(ViewContext& ctx, const Button& b, QWidget* parent) {
+    return [&sink = ctx.sink, screen = ctx.screen, name = b.name(), title = qs(b.caption), dialog = *b.fileDialog, parent] {
+        const QString path = filePicker()(parent, title, qs(dialog.filter));
+        if (path.isEmpty()) return;
+        sink.type(screen, dialog.target, path.toStdString());
+        sink.click(screen, name);
+    };
+}
+
 class ButtonView : public ViewOf<QPushButton> {
 public:
     ButtonView(Control& c, QWidget* parent, ViewContext& ctx) : ViewOf(c, parent) {
         w()->setAutoDefault(false);
         w()->setCursor(Qt::PointingHandCursor);
-        QObject::connect(w(), &QPushButton::clicked, clickSender(ctx, c));
+        const auto& button = static_cast<const Button&>(c);
+        QObject::connect(w(), &QPushButton::clicked, button.fileDialog ? fileClickSender(ctx, button, w()) : clickSender(ctx, c));
     }
 
 protected:
@@ -295,6 +309,7 @@ protected:
         w()->setStretch(box.stretch);
         w()->setBorder(box.border);
         w()->setBackColour(box.backColor);
+        w()->setCaption(qs(box.caption));
         setPointer(w(), box);
     }
     bool paintsBackColour() const override { return false; }
@@ -304,6 +319,14 @@ protected:
 }  // namespace
 
 QString plainCaption(const std::string& caption) { return QString::fromStdString(caption).replace('&', "&&"); }
+
+FilePicker& filePicker() {
+    static FilePicker picker = [](QWidget* parent, const QString& title, const QString& filter) {
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        return QFileDialog::getOpenFileName(parent, title, pictures, filter);
+    };
+    return picker;
+}
 
 ControlView::ControlView(Control& control, QWidget* widget) : control_(control), widget_(widget) {
     widget_->setObjectName(QString::fromStdString(control_.name()));

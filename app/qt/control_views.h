@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -53,6 +54,11 @@ struct ViewContext {
 // Builds the view of a control (not a timer) with its widget as a child of
 // parent.
 std::unique_ptr<ControlView> makeView(Control& control, QWidget* parent, ViewContext& context);
+
+// Asks the player for a file to open and returns its path, or an empty
+// string when the player cancels: a QFileDialog, or a test's own.
+using FilePicker = std::function<QString(QWidget* parent, const QString& title, const QString& filter)>;
+FilePicker& filePicker();
 
 // Captions of buttons, option buttons, check boxes and frames are plain text:
 // an ampersand stays an ampersand.

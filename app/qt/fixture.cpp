@@ -235,6 +235,20 @@ const std::vector<SampleVariant>& sampleVariants() {
                          (void)game.host.choose("MonsterLoad", "Saves", "ゴン（読みこめません）");
                          (void)game.host.click("MonsterLoad", "Command1");
                      }});
+        // The picture screen turned to the next species, and refusing a file
+        // that is no picture; the main screen with a ready picture chosen.
+        v.push_back({"PictureEntry-next", "PictureEntry", {}, [](Game& game) { (void)game.host.click("PictureEntry", "ReadyNext"); }});
+        v.push_back({"PictureEntry-refused", "PictureEntry", {}, [](Game& game) {
+                         const auto note = game.folder.playerDir() / "メモ.png";
+                         (void)game.folder.write("メモ.png", "買い物リスト\n");
+                         (void)game.host.type("PictureEntry", "ImportPath", note.string());
+                         (void)game.host.click("PictureEntry", "ImportButton");
+                     }});
+        v.push_back({"BringUp-picture", "BringUp", {}, [](Game& game) {
+                         game.host.close("BringUp");
+                         game.host.show("PictureEntry");
+                         (void)game.host.click("PictureEntry", "Ready2");
+                     }});
         v.push_back({"Kettei-refused", "Kettei", {}, [](Game& game) {
                          if (auto* kettei = game.host.find<Kettei>("Kettei"))
                              kettei->tell("　技の消費精神力が大きすぎます。技ステータスをもっと低くしてください。", false);

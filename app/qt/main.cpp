@@ -4,6 +4,7 @@
 #include <string>
 
 #include "desktop.h"
+#include "file_picture_importer.h"
 #include "game.h"
 #include "look.h"
 #include "render_screens.h"
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
     SdlSoundBackend speakers;
     Sound sound(folder, speakers);
     Game game(folder, random, sound);
+    FilePictureImporter importer;
+    game.importer = &importer;
     Desktop desktop(game);
     game.start();
     desktop.refresh();

@@ -52,6 +52,12 @@ void PictureView::setBackColour(std::optional<Rgb> colour) {
     update();
 }
 
+void PictureView::setCaption(const QString& caption) {
+    if (caption == caption_) return;
+    caption_ = caption;
+    update();
+}
+
 QRect PictureView::inside() const { return border_ ? rect().adjusted(2, 2, -2, -2) : rect(); }
 
 void PictureView::paintEvent(QPaintEvent*) {
@@ -69,6 +75,9 @@ void PictureView::paintEvent(QPaintEvent*) {
         p.setRenderHint(QPainter::SmoothPixmapTransform, !pixelArt);
         p.drawImage(target, image_);
         p.setClipping(false);
+    } else if (!caption_.isEmpty()) {
+        p.setPen(QColor(0x8a, 0x76, 0x5a));
+        p.drawText(box.adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, caption_);
     }
     if (border_) {
         // A sunken panel: dark on the top and left, light on the bottom and right.

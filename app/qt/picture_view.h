@@ -27,6 +27,8 @@ public:
     void setStretch(bool stretch);
     void setBorder(bool border);
     void setBackColour(std::optional<Rgb> colour);
+    // Drawn in the middle, in the widget's font, while there is no picture.
+    void setCaption(const QString& caption);
 
 signals:
     void clicked();
@@ -44,6 +46,7 @@ private:
     bool stretch_ = false;
     bool border_ = false;
     std::optional<Rgb> backColour_;
+    QString caption_;
     bool pressed_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "file_picture_importer.h"
 #include "fixture.h"
 #include "game.h"
 #include "screen_window.h"
@@ -19,13 +20,18 @@ std::vector<std::string> screensToRender(const Game& game) {
 
 namespace {
 
-// A game with silent sound and a fixed random seed.
+// A game with silent sound and a fixed random seed, that imports pictures as
+// the desktop game does.
 struct QuietGame {
-    explicit QuietGame(const GameFolder& folder) : random(clock), sound(folder, silence), game(folder, random, sound) { random.seed(1); }
+    explicit QuietGame(const GameFolder& folder) : random(clock), sound(folder, silence), game(folder, random, sound) {
+        random.seed(1);
+        game.importer = &importer;
+    }
     Clock clock;
     Random random;
     RecordingSoundBackend silence;
     Sound sound;
+    FilePictureImporter importer;
     Game game;
 };
 

@@ -12,6 +12,10 @@ namespace kestrava {
 BringUp::BringUp(Game& g) : Screen(g, "BringUp", "", 460, 268) {
     MFace.border = true;
     MFace.stretch = true;
+    // Shown while the box is empty: where a picture comes from.
+    MFace.caption = "クリックで画像を登録";
+    MFace.fontSize = 8;
+    MFace.align = Align::Center;
     for (Label* value : {&MName, &MKind, &MCondition, &Label4, &Label7, &Label9}) value->bold = true;
     DebugIn.visible = false;
     Denndoh.visible = false;

@@ -59,9 +59,20 @@ private:
     std::string name_;
 };
 
+// A file the player picks for a button: a face that has file dialogs opens
+// one (titled with the button's caption, showing the files the filter
+// names), types the chosen path into the target text box of the same screen
+// and then clicks the button; a cancelled dialog sends nothing. Without
+// dialogs (the console) the player types the path and clicks.
+struct FileDialog {
+    std::string target;  // the text box that receives the path
+    std::string filter;  // e.g. "画像 (*.png *.jpg)"
+};
+
 class Button : public Control {
 public:
     Button(Screen& s, std::string name, Rect g, std::string caption) : Control(s, ControlType::Button, std::move(name), g, std::move(caption)) {}
+    std::optional<FileDialog> fileDialog;
 };
 
 class Label : public Control {
@@ -133,7 +144,9 @@ public:
 };
 
 // A picture box draws its picture at its natural size from the top left;
-// an image (or a picture box with stretch) scales it into its box.
+// an image (or a picture box with stretch) scales it into its box. Its
+// caption is drawn in its middle, in small text, only while it holds no
+// picture (a hint where the picture goes).
 class PictureBox : public Control {
 public:
     PictureBox(Screen& s, std::string name, Rect g, ControlType t = ControlType::PictureBox) : Control(s, t, std::move(name), g) {}

@@ -15,9 +15,46 @@ namespace {
 
 std::vector<PictureFile> allPictures() {
     std::vector<PictureFile> all = drawAllMonsters();
+    for (auto& p : drawAllReadyPictures()) all.push_back(std::move(p));
     for (auto& p : drawAllScenes()) all.push_back(std::move(p));
     for (auto& p : drawAllBuiltins()) all.push_back(std::move(p));
     return all;
+}
+
+// How far apart two figures are: of the pixels either covers, the share that
+// only one covers or that both show in clearly different colours (0 the same
+// picture, 1 nothing alike).
+double pictureDistance(const Image& a, const Image& b) {
+    int either = 0, apart = 0;
+    for (size_t i = 0; i < a.solid.size(); ++i) {
+        if (!a.solid[i] && !b.solid[i]) continue;
+        ++either;
+        if (!a.solid[i] || !b.solid[i]) {
+            ++apart;
+            continue;
+        }
+        const Rgb p = a.px[i], q = b.px[i];
+        const int d = (p.r - q.r) * (p.r - q.r) + (p.g - q.g) * (p.g - q.g) + (p.b - q.b) * (p.b - q.b);
+        apart += d > 60 * 60;
+    }
+    return either ? static_cast<double>(apart) / either : 0.0;
+}
+
+// A ready picture must not pass for an opponent: most of it differs from
+// every opponent's picture, in shape or in colour.
+template <typename Fail>
+void checkReadyAreOurOwn(Fail&& fail) {
+    constexpr double kLeastDistance = 0.6;
+    const auto opponents = drawAllMonsters();
+    double closest = 1.0;
+    for (const auto& ready : drawAllReadyPictures()) {
+        for (const auto& opponent : opponents) {
+            const double d = pictureDistance(ready.image, opponent.image);
+            closest = std::min(closest, d);
+            if (d < kLeastDistance) fail(ready.path, "too like " + opponent.path + " (distance " + std::to_string(d) + ")");
+        }
+    }
+    std::printf("ready pictures: the closest to an opponent's differs in %.0f%% of its pixels\n", closest * 100);
 }
 
 int generate(const std::filesystem::path& out) {
@@ -45,7 +82,7 @@ int check(const std::filesystem::path& out) {
         std::string why;
         if (!decodeGif(bytes, decoded, why)) { fail(p.path, why); continue; }
         if (decoded.w != p.image.w || decoded.h != p.image.h) fail(p.path, "wrong size");
-        const bool sprite = p.path.rfind("gif/Mon", 0) == 0;
+        const bool sprite = p.path.rfind("gif/Mon", 0) == 0 || p.path.rfind("gif/ready/", 0) == 0;
         if (sprite) {
             if (decoded.w != 61 || decoded.h != 61) fail(p.path, "a monster picture must be 61 x 61");
             if (decoded.transparent < 0) { fail(p.path, "no transparent colour"); continue; }
@@ -70,6 +107,7 @@ int check(const std::filesystem::path& out) {
         const double meanError = static_cast<double>(error) / (p.image.w * p.image.h);
         if (meanError > 120.0) fail(p.path, "decoded colours are far from the drawing (mean squared error " + std::to_string(meanError) + ")");
     }
+    checkReadyAreOurOwn(fail);
     for (const auto& m : composeAllMusic()) {
         const std::string file = (out / m.path).string();
         if (!std::filesystem::exists(file)) { fail(m.path, "missing"); continue; }

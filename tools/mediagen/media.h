@@ -35,6 +35,7 @@ struct PictureFile {
     std::string caption;  // what it shows, for the contact sheet
 };
 std::vector<PictureFile> drawAllMonsters();          // gif/Mon0.gif .. gif/Mon78.gif
+std::vector<PictureFile> drawAllReadyPictures();     // gif/ready/*.gif
 std::vector<PictureFile> drawAllScenes();            // gif/picture/*.gif
 std::vector<PictureFile> drawAllBuiltins();          // builtin/*.gif
 Image drawContactSheet(const std::vector<PictureFile>& pictures);

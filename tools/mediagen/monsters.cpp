@@ -20,31 +20,35 @@ constexpr std::uint32_t kPoisonBody = 0x7A3AA8, kPoisonAccent = 0x7AD040, kPoiso
 constexpr std::uint32_t kIceBody = 0x6AC8E8, kIceAccent = 0xF0FCFF, kIceExtra = 0x2A6AC0;
 constexpr std::uint32_t kWindBody = 0x4AA050, kWindAccent = 0xD8F0C0, kWindExtra = 0x2A6A8A;
 
-// Pen: draws in 61-pixel design units on a canvas of any size.
+// Pen: draws in 61-pixel design units on a canvas of any size, zoomed about
+// the middle of the ground line (30, 58).
 class Pen {
 public:
-    Pen(Sprite& s, double k) : s_(s), k_(k) {}
+    Pen(Sprite& s, double k, double zoom = 1.0) : s_(s), k_(k * zoom), zoom_(zoom) {}
     int ramp(std::uint32_t c) { return s_.addRamp(hex(c)); }
-    void ellipse(double cx, double cy, double rx, double ry, int r, bool lined = true) { s_.ellipse(cx * k_, cy * k_, rx * k_, ry * k_, r, lined); }
-    void limb(double x0, double y0, double x1, double y1, double r0, double r1, int r) { s_.limb(x0 * k_, y0 * k_, x1 * k_, y1 * k_, r0 * k_, r1 * k_, r); }
+    void ellipse(double cx, double cy, double rx, double ry, int r, bool lined = true) { s_.ellipse(X(cx), Y(cy), rx * k_, ry * k_, r, lined); }
+    void limb(double x0, double y0, double x1, double y1, double r0, double r1, int r) { s_.limb(X(x0), Y(y0), X(x1), Y(y1), r0 * k_, r1 * k_, r); }
     void poly(std::vector<std::pair<double, double>> pts, int r, double tilt = 0) {
-        for (auto& p : pts) p = {p.first * k_, p.second * k_};
+        for (auto& p : pts) p = {X(p.first), Y(p.second)};
         s_.poly(pts, r, tilt);
     }
-    void dot(double cx, double cy, double rx, double ry, int r, int level) { s_.dot(cx * k_, cy * k_, std::max(0.5, rx * k_), std::max(0.5, ry * k_), r, level); }
+    void dot(double cx, double cy, double rx, double ry, int r, int level) { s_.dot(X(cx), Y(cy), std::max(0.5, rx * k_), std::max(0.5, ry * k_), r, level); }
     void flat(std::vector<std::pair<double, double>> pts, int r, int level) {
-        for (auto& p : pts) p = {p.first * k_, p.second * k_};
+        for (auto& p : pts) p = {X(p.first), Y(p.second)};
         s_.flatPoly(pts, r, level);
     }
     void line(double x0, double y0, double x1, double y1, int r, int level) {
         const int n = std::max(1, static_cast<int>(std::round(k_)));
-        for (int i = 0; i < n; ++i) s_.line(x0 * k_ + i, y0 * k_, x1 * k_ + i, y1 * k_, r, level);
+        for (int i = 0; i < n; ++i) s_.line(X(x0) + i, Y(y0), X(x1) + i, Y(y1), r, level);
     }
     // The same shape mirrored across x = 30.
     static double m(double x) { return 60.0 - x; }
 private:
+    double X(double x) const { return (30 + (x - 30) * zoom_) * k_ / zoom_; }
+    double Y(double y) const { return (58 - (58 - y) * zoom_) * k_ / zoom_; }
     Sprite& s_;
     double k_;
+    double zoom_;
 };
 
 struct Colors {
@@ -154,6 +158,41 @@ void blob(Pen& p, const Colors& c, const Look& L) {
         }
     if (L.features & kFlame)
         for (int k = 0; k < 3; ++k) p.dot(16 + k * 14, 57 - 2, 2.5, 2, c.accent, 2);  // drips
+}
+
+// A low, wide jelly dome with a wobbling rim, looking about with two eyes on
+// stalks; a small round mouth.
+void puddle(Pen& p, const Colors& c, const Look& L) {
+    const std::uint32_t f = L.features;
+    const double s = L.size, ground = 57;
+    const double rx = 25 * s, ry = 12 * s, top = ground - 2 * ry;
+    // The stalks lean apart and sway, one a little higher than the other.
+    const double tips[2][2] = {{30 - 12 * s, top - 11 * s}, {30 + 11 * s, top - 13 * s}};
+    for (int k = 0; k < 2; ++k) p.limb(30 + (k ? 5 : -5) * s, top + 3, tips[k][0], tips[k][1] + 2, 1.8 * s, 1.2 * s, c.body);
+    p.ellipse(30, ground - ry, rx, ry, c.body);
+    // The rim: bulges that melt into the dome, wider on one side.
+    for (int k = 0; k < 6; ++k) {
+        const double x = 30 - rx * 0.86 + k * rx * 0.345;
+        p.ellipse(x, ground - 2.6, (4.2 + (k % 3) * 0.8) * s, 2.6 + (k % 2) * 0.6, c.body, false);
+    }
+    // Jelly inside: a paler core, bubbles and a wet shine.
+    p.ellipse(30 + rx * 0.1, ground - ry * 0.95, rx * 0.6, ry * 0.5, c.accent, false);
+    p.dot(30 + rx * 0.42, ground - ry * 0.6, 1.4 * s, 1.4 * s, c.white, 2);
+    p.dot(30 + rx * 0.28, ground - ry * 0.35, 0.9, 0.9, c.white, 2);
+    p.dot(30 - rx * 0.5, top + ry * 0.55, 3.6 * s, 1.4 * s, c.white, 3);
+    for (int k = 0; k < 2; ++k) {
+        const double x = tips[k][0], y = tips[k][1];
+        const double look = k ? -0.7 : 0.9;  // each eye looks its own way
+        p.ellipse(x, y, 3.6 * s, 3.8 * s, c.white);
+        p.dot(x + look, y + 0.6, 1.6 * s, 1.9 * s, c.black, 0);
+        p.dot(x + look - 0.6, y - 0.3, 0.6, 0.6, c.white, 3);
+    }
+    p.dot(30, ground - ry * 1.2, 1.6 * s, 1.3 * s, c.dark, 0);
+    if (f & kCrown) {
+        const double y = top + 2;
+        p.poly({{24, y}, {23, y - 7}, {26.5, y - 3.5}, {30, y - 9}, {33.5, y - 3.5}, {37, y - 7}, {36, y}}, c.extra, 0.2);
+        p.dot(30, y - 3, 1.4, 1.4, c.red, 2);
+    }
 }
 
 // Front-facing biped: legs, body, arms, head, and its features.
@@ -572,6 +611,66 @@ void insect(Pen& p, const Colors& c, const Look& L) {
     p.limb(14, 25, 2, 32, 1.2, 0.7, c.metal);
 }
 
+// A fish in profile, facing left. Features: spines on its back (kSpikes), a
+// lure on a stalk (kHorns), wide wing fins (kFins), little legs (kClaws).
+void fish(Pen& p, const Colors& c, const Look& L) {
+    const std::uint32_t f = L.features;
+    const double s = L.size, cx = 32, cy = (f & kClaws) ? 36 : 32;
+    if (f & kFins)
+        p.poly({{cx - 2, cy - 3}, {cx + 10 * s, cy - 22 * s}, {cx + 20 * s, cy - 20 * s}, {cx + 8, cy - 1}}, c.accent, 0.1);
+    p.poly({{cx + 13 * s, cy}, {cx + 27 * s, cy - 13 * s}, {cx + 23 * s, cy}, {cx + 27 * s, cy + 13 * s}}, c.accent, 0.1);
+    if (f & kSpikes)
+        for (int k = 0; k < 4; ++k) p.poly({{cx - 8 * s + k * 5 * s, cy - 8 * s}, {cx - 7 * s + k * 5 * s, cy - 17 * s}, {cx - 4 * s + k * 5 * s, cy - 8 * s}}, c.extra, 0.2);
+    else
+        p.poly({{cx - 8 * s, cy - 8 * s}, {cx + 1 * s, cy - 19 * s}, {cx + 9 * s, cy - 7 * s}}, c.accent, 0.15);
+    if (f & kClaws)
+        for (const double dx : {-6.0, 5.0}) {
+            p.limb(cx + dx, cy + 7 * s, cx + dx - 2, 55, 1.6, 1.2, c.dark);
+            p.ellipse(cx + dx - 3, 56, 3, 1.4, c.dark);
+        }
+    p.ellipse(cx, cy, 17 * s, 10 * s, c.body);
+    p.ellipse(cx - 2, cy + 4.5 * s, 12 * s, 4 * s, c.accent, false);
+    for (int k = 0; k < 3; ++k) p.line(cx - 2 + k * 5 * s, cy - 7 * s, cx - 1 + k * 5 * s, cy + 2 * s, c.dark, 1);
+    p.line(cx - 9 * s, cy - 6 * s, cx - 8 * s, cy + 5 * s, c.dark, 0);
+    p.poly({{cx - 4 * s, cy + 2 * s}, {cx + 5 * s, cy + 10 * s}, {cx + 6 * s, cy + 2 * s}}, c.accent, 0);
+    eyeSide(p, c, cx - 11 * s, cy - 2.5 * s, 2.5 * s, c.black);
+    p.line(cx - 17 * s, cy + 2.5 * s, cx - 13 * s, cy + 3 * s, c.dark, 0);
+    if (f & kHorns) {
+        p.limb(cx - 9 * s, cy - 9 * s, cx - 19 * s, cy - 18 * s, 0.8, 0.7, c.dark);
+        p.dot(cx - 20 * s, cy - 18 * s, 2.4, 2.4, c.extra, 3);
+    }
+}
+
+// A crab, front view: a wide shell on six legs, two raised claws and eyes on
+// short stalks. kSpikes puts thorns on the shell's rim.
+void crab(Pen& p, const Colors& c, const Look& L) {
+    const std::uint32_t f = L.features;
+    const double s = L.size, ground = 57, cy = ground - 15 * s;
+    for (const double side : {-1.0, 1.0}) {
+        for (int k = 0; k < 3; ++k)
+            p.limb(30 + side * (9 + k * 2) * s, cy + 3 + k * 1.5, 30 + side * (19 + k * 3) * s, ground - 1, 1.5 * s, 1.0 * s, c.dark);
+        const double hx = 30 + side * 21 * s, hy = cy - 16 * s;
+        p.limb(30 + side * 13 * s, cy - 1, hx - side * 1, hy + 4, 2.2 * s, 2.0 * s, c.body);
+        p.ellipse(hx, hy, 5.5 * s, 4.5 * s, c.body);
+        p.ellipse(hx + side * 2.5 * s, hy - 4.5 * s, 3.2 * s, 2.2 * s, c.body);
+        p.ellipse(hx - side * 1.5 * s, hy - 5 * s, 2.6 * s, 2.0 * s, c.accent);
+    }
+    p.ellipse(30, cy, 17 * s, 10 * s, c.body);
+    p.ellipse(30, cy + 4 * s, 11 * s, 4 * s, c.accent, false);
+    if (f & kSpikes)
+        for (int k = 0; k < 5; ++k) {
+            const double x = 30 - 12 * s + k * 6 * s;
+            p.poly({{x - 1.6, cy - 8 * s}, {x, cy - 13 * s}, {x + 1.6, cy - 8 * s}}, c.extra, 0.2);
+        }
+    for (const double side : {-1.0, 1.0}) {
+        const double ex = 30 + side * 5 * s, ey = cy - 14 * s;
+        p.limb(30 + side * 3.5 * s, cy - 8 * s, ex, ey + 2, 0.9 * s, 0.9 * s, c.body);
+        p.dot(ex, ey, 2.2 * s, 2.2 * s, c.white, 3);
+        p.dot(ex + side * 0.4, ey + 0.3, 1.1 * s, 1.2 * s, c.black, 0);
+    }
+    p.line(27, cy + 1, 33, cy + 1, c.dark, 0);
+}
+
 // The training dummy: a straw-stuffed sack figure on a post.
 void dummy(Pen& p, const Colors& c, const Look& L) {
     (void)L;
@@ -603,7 +702,7 @@ void dummy(Pen& p, const Colors& c, const Look& L) {
 Image drawMonster(const Look& look, int side, std::uint64_t seed) {
     (void)seed;
     Sprite sprite(side, side);
-    Pen p(sprite, side / 61.0);
+    Pen p(sprite, side / 61.0, look.zoom);
     Colors c{};
     c.body = p.ramp(look.body);
     c.accent = p.ramp(look.accent);
@@ -615,6 +714,9 @@ Image drawMonster(const Look& look, int side, std::uint64_t seed) {
     c.red = sprite.addRamp(hex(0xD02828));
     switch (look.plan) {
         case Plan::Blob: blob(p, c, look); break;
+        case Plan::Puddle: puddle(p, c, look); break;
+        case Plan::Fish: fish(p, c, look); break;
+        case Plan::Crab: crab(p, c, look); break;
         case Plan::Humanoid: humanoid(p, c, look); break;
         case Plan::Beast: beast(p, c, look); break;
         case Plan::Bird: bird(p, c, look); break;
@@ -646,7 +748,7 @@ const Entry kMonsters[] = {
     {0, "マネキン", "straw training dummy on a post", {P::Dummy, 0xD8B878, 0x8A5A30, 0xFFFFFF, 0, 1.0}},
     {1, "ゴブリン", "small green goblin with a club", {P::Humanoid, 0x6A9A3A, 0x8A6A3A, 0xD0C040, kPointyEars | kClub | kSmall, 0.8}},
     {2, "コボルト", "small dog-headed kobold with a spear", {P::Humanoid, 0xA07A4A, 0x6A8AA0, 0xE0D0A0, kSnout | kSpear | kSmall, 0.78}},
-    {3, "スライム", "blue slime", {P::Blob, kWaterBody, kWaterAccent, kWaterExtra, 0, 0.9}},
+    {3, "スライム", "blue jelly puddle with eyes on stalks", {P::Puddle, kWaterBody, kWaterAccent, kWaterExtra, 0, 0.9}},
     {4, "リザード", "green lizard on all fours", {P::Beast, 0x5A9A3A, 0xD8D08A, 0xE0C040, kTail | kSnout | kSpikes, 0.9}},
     {5, "ラット", "giant grey rat", {P::Beast, 0x8A8290, 0xE8C8C8, 0xF0A0A0, kTail | kSnout, 0.75}},
     {6, "ホブゴブリン", "big goblin with a club", {P::Humanoid, 0x4A8A3A, 0x7A4A2A, 0xD0C040, kPointyEars | kClub | kTusks, 0.95}},
@@ -656,7 +758,7 @@ const Entry kMonsters[] = {
     {10, "リリパット", "tiny winged lilliput", {P::Fairy, 0xF0C8A0, 0x90E0B0, 0x3A9A5A, kPointyEars | kStaff, 1.0}},
     {11, "ゴブリンロード", "goblin lord with a crown and a sword", {P::Humanoid, 0x3A7A3A, 0x8A2A3A, 0xE0C040, kPointyEars | kCrown | kSword | kCape, 0.95}},
     {12, "シャーマン", "poison shaman in a hood with a staff", {P::Humanoid, 0x8A6A9A, kPoisonBody, kPoisonAccent, kHood | kRobe | kStaff, 0.95}},
-    {13, "スライムベス", "big crowned water slime", {P::Blob, 0x2A58B8, 0xB0E0FF, 0xE8C040, kCrown, 1.15}},
+    {13, "スライムベス", "big crowned jelly puddle", {P::Puddle, 0x2A58B8, 0xB0E0FF, 0xE8C040, kCrown, 1.12}},
     {14, "トロール", "hulking troll with a club", {P::Humanoid, 0x7A8A6A, 0x5A4A3A, 0xC0B090, kBig | kClub | kTusks, 1.1}},
     {15, "機甲兵", "water-blue soldier machine", {P::Machine, 0x3A6AB0, 0x8AB8E8, 0x60F0FF, 0, 0.95}},
     {16, "キングゴブリン", "goblin king in armour and crown", {P::Humanoid, 0x3A6A2A, 0xA02A2A, 0xF0C830, kPointyEars | kCrown | kArmor | kClub | kCape, 1.05}},

@@ -9,7 +9,7 @@
 
 namespace mediagen {
 
-enum class Plan { Blob, Humanoid, Beast, Bird, Serpent, Dragon, Golem, Eye, Machine, Wisp, Fairy, Insect, Dummy };
+enum class Plan { Blob, Puddle, Humanoid, Beast, Bird, Serpent, Dragon, Golem, Eye, Machine, Wisp, Fairy, Insect, Fish, Crab, Dummy };
 
 enum Feature : std::uint32_t {
     kHorns = 1u << 0, kBatWings = 1u << 1, kFeatherWings = 1u << 2, kTail = 1u << 3, kCrown = 1u << 4,
@@ -27,6 +27,9 @@ struct Look {
     std::uint32_t extra;   // eyes, weapon metal, flames
     std::uint32_t features;
     double size;           // 0.7 small .. 1.2 huge
+    // The whole figure drawn smaller (< 1) about the middle of the ground
+    // line, every plan alike.
+    double zoom = 1.0;
 };
 
 // Draws a monster on a square canvas of `side` pixels (61 for the game's

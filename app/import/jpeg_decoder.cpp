@@ -1,0 +1,88 @@
+// JPEG through libjpeg(-turbo). libjpeg reports a fatal error by calling back
+// and never returning, so the reading runs in one function that a longjmp
+// leaves; everything it fills belongs to its caller.
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+#include "image_decoders.h"
+
+namespace kestrava::import {
+namespace {
+
+struct ErrorTrap {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void jumpOut(j_common_ptr info) {
+    auto* trap = reinterpret_cast<ErrorTrap*>(info->err);
+    (*info->err->format_message)(info, trap->message);
+    std::longjmp(trap->jump, 1);
+}
+
+// Warnings (a few bytes missing at the end, say) still give a picture.
+void stayQuiet(j_common_ptr) {}
+
+std::uint32_t packed(int r, int g, int b) {
+    return 0xFF000000u | static_cast<std::uint32_t>(r) << 16 | static_cast<std::uint32_t>(g) << 8 | static_cast<std::uint32_t>(b);
+}
+
+// Adobe's CMYK JPEGs store the inks inverted.
+std::uint32_t fromInvertedCmyk(const JSAMPLE* p) {
+    const int k = p[3];
+    return packed(p[0] * k / 255, p[1] * k / 255, p[2] * k / 255);
+}
+
+// Fills picture from the decompressor; false with trap.message set on a
+// fatal error. No object with a destructor lives in this frame.
+bool readInto(jpeg_decompress_struct& info, ErrorTrap& trap, std::string_view bytes, Picture& picture, bool& tooLarge) {
+    if (setjmp(trap.jump)) return false;
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    if (!sizeAllowed(info.image_width, info.image_height)) {
+        tooLarge = true;
+        return false;
+    }
+    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    jpeg_start_decompress(&info);
+    picture.width = static_cast<int>(info.output_width);
+    picture.height = static_cast<int>(info.output_height);
+    picture.pixels.resize(static_cast<size_t>(info.output_width) * info.output_height);
+    const int channels = info.output_components;
+    JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                               info.output_width * static_cast<JDIMENSION>(channels), 1);
+    while (info.output_scanline < info.output_height) {
+        const size_t y = info.output_scanline;
+        jpeg_read_scanlines(&info, row, 1);
+        for (size_t x = 0; x < info.output_width; ++x) {
+            const JSAMPLE* p = row[0] + x * static_cast<size_t>(channels);
+            picture.pixels[y * info.output_width + x] = cmyk ? fromInvertedCmyk(p) : packed(p[0], p[1], p[2]);
+        }
+    }
+    jpeg_finish_decompress(&info);
+    return true;
+}
+
+}  // namespace
+
+Result<Picture> decodeJpeg(std::string_view bytes) {
+    jpeg_decompress_struct info{};
+    ErrorTrap trap{};
+    info.err = jpeg_std_error(&trap.manager);
+    trap.manager.error_exit = jumpOut;
+    trap.manager.output_message = stayQuiet;
+    Picture picture;
+    bool tooLarge = false;
+    const bool read = readInto(info, trap, bytes, picture, tooLarge);
+    jpeg_destroy_decompress(&info);
+    if (tooLarge) return Result<Picture>::fail("a JPEG picture too large to read");
+    if (!read) return Result<Picture>::fail(std::string("a broken JPEG picture: ") + trap.message);
+    return Result<Picture>::ok(std::move(picture));
+}
+
+}  // namespace kestrava::import
