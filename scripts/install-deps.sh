@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, play or test, when
-# any is missing. Usage: scripts/install-deps.sh play|test
+# Installs the Debian packages the game needs to build, play, test or package,
+# when any is missing. Usage: scripts/install-deps.sh play|test|package
 set -euo pipefail
 
 common=(cmake ninja-build g++ pkg-config libgif-dev qt6-base-dev libsdl2-mixer-dev fonts-noto-cjk timgm6mb-soundfont)
 case "${1:-test}" in
   play) wanted=("${common[@]}" fluid-soundfont-gm) ;;
-  test) wanted=("${common[@]}" libgtest-dev libgmock-dev libbenchmark-dev) ;;
-  *) echo "usage: $0 play|test" >&2; exit 2 ;;
+  test) wanted=("${common[@]}" libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream) ;;
+  package) wanted=("${common[@]}" dpkg-dev file) ;;
+  *) echo "usage: $0 play|test|package" >&2; exit 2 ;;
 esac
 
 missing=()
