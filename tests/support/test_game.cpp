@@ -41,9 +41,7 @@ std::map<std::string, std::string> fieldValues(const GameState& state) {
     return values;
 }
 
-TestGame::TestGame(bool start, FileCalls& calls)
-    : folder(player.path(), dataDir(), calls), random(clock), sound(folder, backend), game(folder, random, sound),
-      console(game) {
+TestGame::TestGame(bool start, FileCalls& calls) : folder(player.path(), dataDir(), calls), played(folder) {
     random.seed(12345);
     if (start) game.start();
 }

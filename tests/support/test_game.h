@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "console.h"
-#include "game.h"
+#include "console_game.h"
 
 namespace kestrava::testing {
 
@@ -61,12 +60,13 @@ public:
 
     TempDir player;
     GameFolder folder;
-    Clock clock;
-    Random random;
-    RecordingSoundBackend backend;
-    Sound sound;
-    Game game;
-    Console console;
+    ConsoleGame played;
+    Clock& clock = played.clock;
+    Random& random = played.random;
+    RecordingSoundBackend& backend = played.backend;
+    Sound& sound = played.sound;
+    Game& game = played.game;
+    Console& console = played.console;
 };
 
 }  // namespace kestrava::testing
