@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, play or test, when
-# any is missing. Usage: scripts/install-deps.sh play|test
+# Installs the Debian packages the game needs to build, play, test or package,
+# when any is missing. Usage: scripts/install-deps.sh play|test|package
 set -euo pipefail
 
 common=(cmake ninja-build g++ pkg-config libgif-dev libpng-dev libjpeg-dev qt6-base-dev libsdl2-mixer-dev fonts-noto-cjk timgm6mb-soundfont)
 case "${1:-test}" in
   play) wanted=("${common[@]}" fluid-soundfont-gm) ;;
   # The fuzz targets (scripts/fuzz.sh) need clang with its libFuzzer and
-  # sanitizer runtimes, and LLVM's symbolizer for readable reports.
-  test) wanted=("${common[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev llvm) ;;
-  *) echo "usage: $0 play|test" >&2; exit 2 ;;
+  # sanitizer runtimes, and LLVM's symbolizer for readable reports; the
+  # install test validates the desktop entry and the AppStream metadata.
+  test) wanted=("${common[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev llvm desktop-file-utils appstream) ;;
+  package) wanted=("${common[@]}" dpkg-dev file) ;;
+  *) echo "usage: $0 play|test|package" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,5 +1,6 @@
 // kestrava [--dir PATH] [--render-screens DIR]: the desktop game.
 #include <QApplication>
+#include <QIcon>
 #include <iostream>
 #include <string>
 
@@ -15,6 +16,19 @@ namespace {
 const char* const kUsage = "usage: kestrava [--dir PATH] [--render-screens DIR]\n"
                            "  --dir PATH             the player's folder (saves, settings, own skills)\n"
                            "  --render-screens DIR   write a picture of every screen to DIR and quit\n";
+
+// The game's icon in every size the build drew, found beside the data as the
+// install puts it (<bin>/../share/icons), so that the windows carry it wherever
+// the game is installed or built.
+QIcon gameIcon(const std::filesystem::path& dataDir) {
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const std::string side = std::to_string(size);
+        const auto file = dataDir.parent_path() / "icons/hicolor" / (side + "x" + side) / "apps" / (KESTRAVA_APP_ID ".png");
+        if (std::filesystem::exists(file)) icon.addFile(QString::fromStdString(file.string()), QSize(size, size));
+    }
+    return icon;
+}
 
 }  // namespace
 
@@ -36,11 +50,15 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("kestrava");
+    // The desktop ties the windows to the menu entry, and so to its icon, by
+    // this name.
+    QGuiApplication::setDesktopFileName(KESTRAVA_APP_ID);
     // Windows come and go as screens hand over; the game says when it ends.
     QApplication::setQuitOnLastWindowClosed(false);
     look::apply(app);
 
     const std::filesystem::path dataDir = GameFolder::dataDirBeside(argv[0]);
+    QApplication::setWindowIcon(gameIcon(dataDir));
     if (!renderDir.empty()) return renderScreens(renderDir, dataDir, std::cout) ? 0 : 1;
 
     GameFolder folder(dir.empty() ? GameFolder::defaultPlayerDir() : std::filesystem::path(dir), dataDir);

@@ -64,8 +64,12 @@ fs::path GameFolder::defaultPlayerDir() {
 }
 
 fs::path GameFolder::dataDirBeside(const fs::path& program) {
+    // argv[0] is only the name the program was started by: started from the
+    // PATH, as a desktop menu starts it, it is a bare name with no folder. The
+    // system names the running file itself.
     std::error_code ec;
-    fs::path exe = fs::canonical(program, ec);
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) exe = fs::canonical(program, ec);
     if (ec) exe = fs::absolute(program);
     return exe.parent_path().parent_path() / "share" / "kestrava";
 }

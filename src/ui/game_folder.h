@@ -28,7 +28,9 @@ public:
 
     // $XDG_DATA_HOME/kestrava, or ~/.local/share/kestrava.
     static std::filesystem::path defaultPlayerDir();
-    // The shipped data beside the program: <bin>/../share/kestrava.
+    // The shipped data beside the running program: <bin>/../share/kestrava.
+    // `program` (argv[0]) is used only where the system cannot name the file
+    // of the running program.
     static std::filesystem::path dataDirBeside(const std::filesystem::path& program);
 
     const std::filesystem::path& playerDir() const { return playerDir_; }

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Checks the media generator: two runs must write identical bytes, every file
-# must read back (the tool's own --check), and an independent GIF reader
-# (ImageMagick's identify, when installed) must accept every picture.
+# must read back (the tool's own --check), and an independent reader
+# (ImageMagick's identify, when installed) must accept every picture and icon.
 # Usage: tools/mediagen/check.sh path/to/kestrava-mediagen
 set -eu
 gen=${1:?usage: check.sh path/to/kestrava-mediagen}
@@ -17,10 +17,10 @@ fi
 "$gen" --check "$work/a/kestrava"
 if command -v identify >/dev/null 2>&1; then
     count=0
-    for f in $(find "$work/a/kestrava" -name '*.gif' | sort); do
+    for f in $(find "$work/a/kestrava" -name '*.gif' | sort) $(find "$work/a/icons" -name '*.png' | sort); do
         identify "$f" >/dev/null 2>&1 || { echo "FAULT: identify rejects $f" >&2; exit 1; }
         count=$((count + 1))
     done
-    echo "identify accepts all $count GIF files"
+    echo "identify accepts all $count GIF and icon files"
 fi
 echo "media check passed"

@@ -397,6 +397,49 @@ void chunk(std::string& png, const char* type, const std::string& data) {
     put32be(png, crc32(png, start, data.size() + 4));
 }
 
+std::uint32_t adler32(const std::string& raw) {
+    std::uint32_t a = 1, b = 0;
+    for (const char c : raw) {
+        a = (a + static_cast<unsigned char>(c)) % 65521;
+        b = (b + a) % 65521;
+    }
+    return b << 16 | a;
+}
+
+// A zlib stream of stored deflate blocks: the pictures are small enough that
+// compression is not worth a compressor.
+std::string zlibStored(const std::string& raw) {
+    std::string z = "\x78\x01";
+    for (size_t i = 0; i < raw.size() || i == 0; i += 65535) {
+        const size_t n = std::min<size_t>(65535, raw.size() - i);
+        const bool last = i + n >= raw.size();
+        z.push_back(last ? 1 : 0);
+        z.push_back(static_cast<char>(n & 0xFF));
+        z.push_back(static_cast<char>(n >> 8));
+        z.push_back(static_cast<char>(~n & 0xFF));
+        z.push_back(static_cast<char>((~n >> 8) & 0xFF));
+        z.append(raw, i, n);
+        if (last) break;
+    }
+    put32be(z, adler32(raw));
+    return z;
+}
+
+// Signature, header, the chunks between (palette and transparency), the
+// image data and the end.
+std::string pngFile(int w, int h, char colourType, const std::string& between, const std::string& raw) {
+    std::string png = "\x89PNG\r\n\x1a\n";
+    std::string ihdr;
+    put32be(ihdr, static_cast<std::uint32_t>(w));
+    put32be(ihdr, static_cast<std::uint32_t>(h));
+    ihdr += std::string{'\x08', colourType, '\x00', '\x00', '\x00'};
+    chunk(png, "IHDR", ihdr);
+    png += between;
+    chunk(png, "IDAT", zlibStored(raw));
+    chunk(png, "IEND", "");
+    return png;
+}
+
 }  // namespace
 
 std::string encodePng(const Image& im) {
@@ -410,34 +453,112 @@ std::string encodePng(const Image& im) {
             raw.push_back(static_cast<char>(c.b));
         }
     }
-    // zlib stream of stored deflate blocks.
-    std::string z = "\x78\x01";
-    for (size_t i = 0; i < raw.size() || i == 0; i += 65535) {
-        const size_t n = std::min<size_t>(65535, raw.size() - i);
-        const bool last = i + n >= raw.size();
-        z.push_back(last ? 1 : 0);
-        z.push_back(static_cast<char>(n & 0xFF));
-        z.push_back(static_cast<char>(n >> 8));
-        z.push_back(static_cast<char>(~n & 0xFF));
-        z.push_back(static_cast<char>((~n >> 8) & 0xFF));
-        z.append(raw, i, n);
-        if (last) break;
+    return pngFile(im.w, im.h, 2, "", raw);
+}
+
+std::string encodePng(const Indexed& pic) {
+    std::string raw;
+    for (int y = 0; y < pic.h; ++y) {
+        raw.push_back(0);
+        raw.append(pic.index.begin() + y * pic.w, pic.index.begin() + (y + 1) * pic.w);
     }
-    std::uint32_t a = 1, b = 0;
-    for (const char c : raw) {
-        a = (a + static_cast<unsigned char>(c)) % 65521;
-        b = (b + a) % 65521;
+    std::string palette, alpha, between;
+    for (const Rgb c : pic.palette)
+        palette += std::string{static_cast<char>(c.r), static_cast<char>(c.g), static_cast<char>(c.b)};
+    chunk(between, "PLTE", palette);
+    if (pic.transparent >= 0) {
+        alpha.assign(static_cast<size_t>(pic.transparent) + 1, '\xFF');
+        alpha.back() = 0;
+        chunk(between, "tRNS", alpha);
     }
-    put32be(z, b << 16 | a);
-    std::string png = "\x89PNG\r\n\x1a\n";
-    std::string ihdr;
-    put32be(ihdr, static_cast<std::uint32_t>(im.w));
-    put32be(ihdr, static_cast<std::uint32_t>(im.h));
-    ihdr += std::string("\x08\x02\x00\x00\x00", 5);
-    chunk(png, "IHDR", ihdr);
-    chunk(png, "IDAT", z);
-    chunk(png, "IEND", "");
-    return png;
+    return pngFile(pic.w, pic.h, 3, between, raw);
+}
+
+namespace {
+
+std::uint32_t get32be(const std::string& s, size_t i) {
+    std::uint32_t v = 0;
+    for (size_t k = 0; k < 4; ++k) v = v << 8 | static_cast<unsigned char>(s[i + k]);
+    return v;
+}
+
+// The bytes of a zlib stream made of stored deflate blocks, as zlibStored
+// writes it; a compressed block is refused, not decoded.
+bool inflateStored(const std::string& z, std::string& raw, std::string& why) {
+    auto u16 = [&](size_t i) {
+        return static_cast<size_t>(static_cast<unsigned char>(z[i]) | static_cast<unsigned char>(z[i + 1]) << 8);
+    };
+    why = "bad zlib header";
+    if (z.size() < 6 || z[0] != '\x78') return false;
+    for (size_t pos = 2;;) {
+        why = "truncated deflate block";
+        if (pos + 5 > z.size()) return false;
+        const int head = static_cast<unsigned char>(z[pos]);
+        why = "compressed deflate block";
+        if ((head & 6) != 0) return false;
+        const size_t n = u16(pos + 1), check = u16(pos + 3);
+        why = "bad stored block";
+        if ((n ^ check) != 0xFFFF || pos + 5 + n > z.size()) return false;
+        raw.append(z, pos + 5, n);
+        pos += 5 + n;
+        if (head & 1) {
+            std::string expected;
+            put32be(expected, adler32(raw));
+            why = "zlib checksum wrong";
+            return pos + 4 <= z.size() && z.compare(pos, 4, expected) == 0;
+        }
+    }
+}
+
+}  // namespace
+
+bool decodePng(const std::string& data, Indexed& out, std::string& why) {
+    auto fail = [&](const char* reason) {
+        why = reason;
+        return false;
+    };
+    if (data.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return fail("no PNG signature");
+    std::string ihdr, palette, alpha, z;
+    bool ended = false;
+    for (size_t pos = 8; !ended;) {
+        if (pos + 12 > data.size()) return fail("truncated chunk");
+        const size_t len = get32be(data, pos);
+        if (pos + 12 + len > data.size()) return fail("truncated chunk");
+        if (crc32(data, pos + 4, len + 4) != get32be(data, pos + 8 + len)) return fail("chunk checksum wrong");
+        const std::string type = data.substr(pos + 4, 4), body = data.substr(pos + 8, len);
+        if (type == "IHDR") ihdr = body;
+        else if (type == "PLTE") palette = body;
+        else if (type == "tRNS") alpha = body;
+        else if (type == "IDAT") z += body;
+        ended = type == "IEND";
+        pos += 12 + len;
+    }
+    if (ihdr.size() != 13 || ihdr.compare(8, 5, std::string{'\x08', '\x03', '\x00', '\x00', '\x00'}) != 0)
+        return fail("not an 8-bit indexed, non-interlaced PNG");
+    out.w = static_cast<int>(get32be(ihdr, 0));
+    out.h = static_cast<int>(get32be(ihdr, 4));
+    if (palette.empty() || palette.size() % 3 != 0 || palette.size() > 768) return fail("bad palette");
+    out.palette.clear();
+    for (size_t i = 0; i < palette.size(); i += 3)
+        out.palette.push_back({static_cast<unsigned char>(palette[i]), static_cast<unsigned char>(palette[i + 1]),
+                               static_cast<unsigned char>(palette[i + 2])});
+    out.transparent = -1;
+    for (size_t i = 0; i < alpha.size(); ++i)
+        if (alpha[i] == 0) out.transparent = static_cast<int>(i);
+    std::string raw;
+    if (!inflateStored(z, raw, why)) return false;
+    const auto rowBytes = static_cast<size_t>(out.w) + 1;
+    if (raw.size() != rowBytes * static_cast<size_t>(out.h)) return fail("image data has the wrong length");
+    out.index.clear();
+    for (size_t row = 0; row < raw.size(); row += rowBytes) {
+        if (raw[row] != 0) return fail("filtered row");
+        for (size_t x = 1; x < rowBytes; ++x) {
+            const auto i = static_cast<std::uint8_t>(raw[row + x]);
+            if (i >= out.palette.size()) return fail("pixel outside the palette");
+            out.index.push_back(i);
+        }
+    }
+    return true;
 }
 
 void writeFile(const std::string& path, const std::string& bytes) {

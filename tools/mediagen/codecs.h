@@ -29,6 +29,12 @@ std::string encodeGif(const Indexed& pic);
 bool decodeGif(const std::string& data, Indexed& out, std::string& why);
 
 std::string encodePng(const Image& im);
+// An indexed PNG (palette, and the transparent colour in a tRNS chunk), for
+// pictures with few colours and a see-through background: the icons.
+std::string encodePng(const Indexed& pic);
+// Decodes an indexed PNG as this writer makes it (stored deflate blocks, no
+// row filters); returns false with a reason for anything else or any damage.
+bool decodePng(const std::string& data, Indexed& out, std::string& why);
 
 void writeFile(const std::string& path, const std::string& bytes);
 std::string readFile(const std::string& path);

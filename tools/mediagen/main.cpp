@@ -1,6 +1,7 @@
 // kestrava-mediagen OUTDIR          writes every picture, theme and sound of
-//                                   the game under OUTDIR, and a contact sheet
-//                                   of the pictures beside it
+//                                   the game under OUTDIR, and beside it the
+//                                   desktop icons (icons/hicolor/...) and a
+//                                   contact sheet of the pictures
 // kestrava-mediagen --check OUTDIR  reads every file back and checks it
 #include <cstdio>
 #include <exception>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "codecs.h"
+#include "icon.h"
 #include "media.h"
 
 namespace mediagen {
@@ -63,6 +65,7 @@ int generate(const std::filesystem::path& out) {
     for (const auto& m : composeAllMusic()) writeFile((out / m.path).string(), m.bytes);
     for (const auto& s : synthesizeAllSounds()) writeFile((out / s.path).string(), s.bytes);
     writeFile((out.parent_path() / "contact-sheet.png").string(), encodePng(drawContactSheet(pictures)));
+    for (const auto& icon : iconFiles(KESTRAVA_APP_ID)) writeFile((out.parent_path() / icon.path).string(), icon.bytes);
     std::printf("kestrava-mediagen: wrote %zu pictures, 6 themes and 4 sounds into %s\n", pictures.size(), out.string().c_str());
     return 0;
 }
@@ -142,6 +145,7 @@ int check(const std::filesystem::path& out) {
         for (size_t i = 0; i < samples; ++i) peak = std::max(peak, std::abs(static_cast<int>(static_cast<std::int16_t>(u16(44 + 2 * i)))));
         if (samples < 2000 || peak < 8000) fail(s.path, "too short or too quiet");
     }
+    for (const auto& why : checkIcons(out.parent_path(), KESTRAVA_APP_ID)) fail("icon", why);
     if (faults == 0) std::printf("kestrava-mediagen: every file checks out\n");
     return faults == 0 ? 0 : 1;
 }
