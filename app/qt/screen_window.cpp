@@ -127,14 +127,25 @@ void ScreenWindow::paintEvent(QPaintEvent*) {
 }
 
 void ScreenWindow::keyPressEvent(QKeyEvent* event) {
-    // Escape reaches the window when the focused control has no use for it
-    // (an open drop-down list closes itself first).
-    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
+    // Escape, Enter and Space reach the window when the focused control has
+    // no use for them (an open drop-down list closes itself first, a focused
+    // button takes Space); the core decides what they mean on this screen.
+    const char* key = nullptr;
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        switch (event->key()) {
+        case Qt::Key_Escape: key = "Escape"; break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: key = "Enter"; break;
+        case Qt::Key_Space: key = "Space"; break;
+        default: break;
+        }
+    }
+    if (!key) {
         QWidget::keyPressEvent(event);
         return;
     }
     event->accept();
-    if (!retired_) sink_.escape(screen_.name());
+    if (!retired_) sink_.key(screen_.name(), key);
 }
 
 void ScreenWindow::closeEvent(QCloseEvent* event) {
