@@ -104,6 +104,15 @@ public:
         step();
         ASSERT_EQ(field("BattlePhase"), "1");
     }
+    // A battle against a foe too strong to fall, with side A knowing the
+    // special move "奥義" and at the given HP.
+    void startWithSpecialMove(int hp) {
+        set("Skill7 \"奥義\"");
+        OpponentRow row = kOpponent;
+        row.hp = 5000;
+        start(row);
+        set("AHP " + std::to_string(hp));
+    }
     void step(const std::string& draws = "") {
         if (!draws.empty()) t.run("random " + draws);
         t.run("click Fighting.Command6");
@@ -360,11 +369,7 @@ TEST_F(Battle, TheSpecialMoveNeedsHpBelowAThird) {
 }
 
 TEST_F(Battle, TheSpecialMoveSoundAndTheDamageSounds) {
-    set("Skill7 \"奥義\"");
-    OpponentRow row = kOpponent;
-    row.hp = 5000;
-    start(row);
-    set("AHP 1");
+    startWithSpecialMove(1);
     step(choice('A', 11));
     EXPECT_EQ(t.run("sounds"), (Lines{"open wave/hissatsu.wav alias sounde", "play sounde"}))
         << "the first sound of a battle opens the channel without closing anything";
@@ -415,6 +420,7 @@ TEST_F(Battle, TheTrialSparesAMonsterOf999) {
         fresh.step(hitRoll(1));
         EXPECT_EQ(fresh.field("TrialTotal"), survives ? "999" : "998");
         EXPECT_EQ(fresh.field("AHP"), survives ? "30" : "1");
+        EXPECT_EQ(fresh.t.get("get Fighting.Picture1.pulse"), survives ? "1 flash" : "2 hit") << "the trial strikes the monster";
         EXPECT_EQ(fresh.field("BHP"), "50") << "the trial takes the place of the first effect";
         EXPECT_EQ(fresh.field("BattlePhase"), "3");
         fresh.step();
@@ -650,6 +656,169 @@ TEST_F(Battle, EveryBattleStartsWithTheNormalLook) {
     f = t.game.host.find<Fighting>("Fighting");
     ASSERT_NE(f, nullptr);
     normal();
+}
+
+}  // namespace
+}  // namespace kestrava
+
+// What the battle screen shows beside the rules: the closing line that waits
+// to be read, the effects it asks the face to play and the HP gauges.
+namespace kestrava {
+namespace {
+
+// The controls a click on which finishes a battle once its closing line shows.
+const char* const kClickToGoOn[] = {"Label1", "Picture1", "Picture2", "LBLAName", "LBLBName"};
+
+TEST(BattleClosingLine, AtTheFastestSpeedItWaitsAndAClickGoesOn) {
+    TestGame t;
+    t.createMonster("ポチ", "竜族", "0.5 0.5 0.5 0.5 0.5 0.5 0.9");
+    t.run("click BringUp.Extras");
+    t.run("click ExtrasS.OptionD");  // まっくす
+    t.run("click ExtrasS.Command1");
+    t.run("click BringUp.BringOut");
+    t.run("click GoOut.IzumiCity");
+    t.run("click GoingTown.Command4");
+    t.run("click GoingArena.Command1");
+    EXPECT_EQ(t.get("get Fighting.Timer1.interval"), "100");
+    t.run("click Fighting.Command1");
+
+    int ticks = 0;
+    while (t.get("state BattlePhase") != "10" && ticks < 5000) {
+        ASSERT_EQ(t.get("get Fighting.Timer1.interval"), "100") << "every step of the battle keeps the chosen speed";
+        ASSERT_EQ(t.get("tick Fighting.Timer1"), "ticked 1");
+        ++ticks;
+    }
+    ASSERT_EQ(t.get("state BattlePhase"), "10");
+    const std::string closing = t.get("get Fighting.Label1");
+    EXPECT_TRUE(closing.ends_with("の勝利！")) << closing;
+    EXPECT_EQ(t.get("get Fighting.Timer1.interval"), "1500") << "only the step after the closing line waits";
+
+    t.run("click Fighting.Label1");
+    EXPECT_EQ(t.game.host.find("Fighting"), nullptr) << "a click on the message bar finishes at once";
+    EXPECT_EQ(t.get("state BattlePhase"), "0");
+    ASSERT_NE(t.game.host.find("GoingArena"), nullptr);
+
+    t.run("click GoingArena.Command1");
+    EXPECT_EQ(t.get("get Fighting.Timer1.interval"), "100") << "the next battle runs at the chosen speed again";
+    t.run("click Fighting.Command1");
+    EXPECT_EQ(t.get("get Fighting.Timer1.interval"), "100");
+}
+
+TEST_F(Battle, TheClosingLineKeepsASlowerSpeedAndWaitsForNothingElse) {
+    set("AutoBattleInterval 1500");  // なめくじ: already as long as the wait
+    start();
+    for (const char* control : kClickToGoOn) {
+        t.run(std::string("click Fighting.") + control);
+        EXPECT_EQ(field("BattlePhase"), "1") << control << ": a click before the closing line does nothing";
+    }
+    set("BHP 0");
+    t.game.state.BattlePhase = 5;
+    step();
+    EXPECT_EQ(message(), "ポチの勝利！");
+    EXPECT_EQ(t.get("get Fighting.Timer1.interval"), "1500");
+    EXPECT_EQ(t.get("tick Fighting.Timer1"), "ticked 1") << "the timer finishes the battle when the wait is over";
+    EXPECT_EQ(t.game.host.find("Fighting"), nullptr);
+    EXPECT_NE(t.game.host.find("BringUp"), nullptr);
+}
+
+TEST(BattleClosingLine, EveryPartOfTheBattleWindowTakesTheClick) {
+    for (const char* control : kClickToGoOn) {
+        BattleScene b;
+        b.start();
+        b.set("AHP 0");
+        b.t.game.state.BattlePhase = 5;
+        b.step();
+        ASSERT_EQ(b.message(), "テストの勝利！");
+        b.t.run(std::string("click Fighting.") + control);
+        EXPECT_EQ(b.t.game.host.find("Fighting"), nullptr) << control;
+        EXPECT_NE(b.t.game.host.find("BringUp"), nullptr) << control;
+    }
+    // A story battle shows its opponent large: the large picture takes the click.
+    BattleScene story;
+    story.start();
+    story.t.game.host.find<Fighting>("Fighting")->showOpponentLarge(story.t.game.builtinPicture("Picture4"));
+    story.set("BHP 0");
+    story.t.game.state.BattlePhase = 5;
+    story.step();
+    story.t.run("click Fighting.Image1");
+    EXPECT_EQ(story.t.game.host.find("Fighting"), nullptr);
+}
+
+TEST_F(Battle, AHitPulsesTheStruckSidesPictureAndTheGaugesHoldTheShareOfHp) {
+    start();
+    EXPECT_EQ(t.get("get Fighting.GaugeA"), "60/60");
+    EXPECT_EQ(t.get("get Fighting.GaugeB"), "50/50");
+    EXPECT_EQ(t.get("get Fighting.Picture1.pulse"), "0");
+    EXPECT_EQ(t.get("get Fighting.Picture2.pace"), "250") << "no effect may outlast the battle's interval";
+    EXPECT_EQ(t.get("get Fighting.GaugeB.pace"), "250");
+
+    step(choice('A', 1));
+    EXPECT_EQ(t.get("get Fighting.Picture2.pulse"), "0") << "choosing a plain attack strikes nobody yet";
+    step(hitRoll(1));
+    EXPECT_EQ(message(), "テストに30のダメージ！");
+    EXPECT_EQ(t.get("get Fighting.Picture2.pulse"), "1 hit");
+    EXPECT_EQ(t.get("get Fighting.Picture1.pulse"), "0");
+    EXPECT_EQ(t.get("get Fighting.GaugeB"), "20/50");
+    EXPECT_EQ(t.get("get Fighting.GaugeB.value"), "20");
+    step();
+
+    step(choice('B', 1));
+    step(hitRoll(101));
+    EXPECT_EQ(message(), "テストは攻撃に失敗した！");
+    EXPECT_EQ(t.get("get Fighting.Picture1.pulse"), "0") << "a miss strikes nobody";
+    step(choice('B', 1));
+    step(hitRoll(1));
+    EXPECT_EQ(t.get("get Fighting.Picture1.pulse"), "1 hit");
+    EXPECT_EQ(t.get("get Fighting.GaugeA"), "40/60");
+    step();
+
+    set("AHP -15");
+    step(choice('A', 7));  // a guard: the refresh shows HP below nothing as it is
+    EXPECT_EQ(t.get("get Fighting.GaugeA"), "-15/60");
+}
+
+TEST_F(Battle, TheSpecialMoveFlashesItsUserAndPoisonAndSelfDamageStrikeTheirOwnSide) {
+    startWithSpecialMove(10);
+    set("SoundOn #FALSE#");
+    step(choice('A', 11));
+    EXPECT_EQ(message(), "ポチの奥義！");
+    EXPECT_EQ(t.get("get Fighting.Picture1.pulse"), "1 flash") << "with or without sound";
+    step(hitRoll(1));
+    EXPECT_EQ(t.get("get Fighting.Picture2.pulse"), "1 hit");
+    step();
+
+    set("APoisonTurns 2");
+    step(choice('A', 7));
+    step(hitRoll(1));
+    EXPECT_EQ(message(), "ポチは毒によるダメージを受けた！");
+    EXPECT_EQ(t.get("get Fighting.Picture1.pulse"), "2 hit");
+
+    BattleScene flame;
+    flame.set("Skill7 \"転生神炎\"");
+    flame.start();
+    flame.set("AHP 10");
+    flame.set("AAttack 0");
+    flame.step(choice('A', 11));
+    flame.step(hitRoll(1));
+    EXPECT_EQ(flame.message(), "ポチの体力が10回復した！");
+    EXPECT_EQ(flame.t.get("get Fighting.Picture1.pulse"), "1 flash") << "healing strikes nobody";
+    flame.step();  // its second effect, on the opponent
+    flame.step();  // the end of the action
+    flame.set("AHP 10");
+    flame.set("AAttack 100");
+    flame.step(choice('A', 11));
+    flame.step(hitRoll(1));  // 100 × 0.5 / 2 - 10 = 15 on itself
+    EXPECT_EQ(flame.message(), "ポチに15のダメージ！");
+    EXPECT_EQ(flame.t.get("get Fighting.Picture1.pulse"), "3 hit");
+}
+
+TEST_F(Battle, InAStoryBattleTheLargePictureIsStruck) {
+    start();
+    t.game.host.find<Fighting>("Fighting")->showOpponentLarge(t.game.builtinPicture("Picture4"));
+    step(choice('A', 1));
+    step(hitRoll(1));
+    EXPECT_EQ(t.get("get Fighting.Image1.pulse"), "1 hit");
+    EXPECT_EQ(t.get("get Fighting.Picture2.pulse"), "0") << "the hidden picture box plays nothing";
 }
 
 }  // namespace

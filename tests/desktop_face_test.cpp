@@ -21,26 +21,14 @@
 #include "game.h"
 #include "look.h"
 #include "state/monster_file.h"
+#include "support/qt_application.h"
 #include "support/test_game.h"
 
 namespace kestrava {
 namespace {
 
-// QTimer's timeout is a private signal: fire it the way the event loop does.
-void fire(QTimer* timer) { QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection); }
-
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "kestrava_desktop_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto* made = new QApplication(argc, argv);
-        look::apply(*made);
-        return made;
-    }();
-    return *app;
-}
+using testing::application;
+using testing::fire;
 
 // A screen with two option groups (one in a frame), a text box and a timer,
 // the kinds of control the raising screens do not all have yet.

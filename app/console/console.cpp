@@ -66,6 +66,8 @@ std::string joinTabs(const std::vector<std::string>& items) {
 std::string controlText(const Control& c) {
     if (auto* box = dynamic_cast<const TextBox*>(&c)) return box->text;
     if (auto* list = dynamic_cast<const ListControl*>(&c)) return list->text();
+    if (auto* gauge = dynamic_cast<const Gauge*>(&c))
+        return formatNumber(gauge->value) + "/" + formatNumber(gauge->maximum);
     return c.caption;
 }
 
@@ -77,6 +79,7 @@ std::string getProperty(const Control& c, const std::string& suffix) {
         if (auto* option = dynamic_cast<const OptionButton*>(&c)) return option->chosen() ? "1" : "0";
         if (auto* box = dynamic_cast<const CheckBox*>(&c)) return box->checked ? "1" : "0";
         if (auto* list = dynamic_cast<const ListControl*>(&c)) return std::to_string(list->chosen);
+        if (auto* gauge = dynamic_cast<const Gauge*>(&c)) return formatNumber(gauge->value);
         throw Failure{c.name() + " has no value"};
     }
     if (suffix == "items") {
@@ -87,6 +90,8 @@ std::string getProperty(const Control& c, const std::string& suffix) {
         if (auto* box = dynamic_cast<const PictureBox*>(&c)) return box->picture.source;
         throw Failure{c.name() + " holds no picture"};
     }
+    if (suffix == "pulse") return std::to_string(c.pulseCount) + (c.pulseKind.empty() ? "" : " " + c.pulseKind);
+    if (suffix == "pace") return std::to_string(c.paceMs);
     if (suffix == "maxLength") {
         if (auto* box = dynamic_cast<const TextBox*>(&c)) return std::to_string(box->maxLength);
         throw Failure{c.name() + " is not a text box"};
@@ -110,6 +115,7 @@ const char* kindName(ControlType type) {
     case ControlType::ListBox: return "list";
     case ControlType::PictureBox: return "picture";
     case ControlType::Image: return "image";
+    case ControlType::Gauge: return "gauge";
     case ControlType::Timer: return "timer";
     }
     return "control";

@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <type_traits>
 
+#include "gauge_view.h"
 #include "look.h"
 #include "picture_view.h"
 
@@ -341,6 +342,7 @@ void ControlView::sync() {
     if (widget_->font() != font) widget_->setFont(font);
     syncStyle();
     syncContent();
+    pulses_.follow(control_, widget_);
     if (widget_->isEnabled() != control_.enabled) widget_->setEnabled(control_.enabled);
     if (widget_->isVisibleTo(widget_->parentWidget()) != control_.visible) widget_->setVisible(control_.visible);
 }
@@ -372,6 +374,7 @@ std::unique_ptr<ControlView> makeView(Control& control, QWidget* parent, ViewCon
     case ControlType::ListBox: return std::make_unique<ListView<QListWidget>>(control, parent, context);
     case ControlType::PictureBox:
     case ControlType::Image: return std::make_unique<PictureBoxView>(control, parent, context);
+    case ControlType::Gauge: return std::make_unique<GaugeView>(control, parent);
     case ControlType::Timer: return nullptr;
     }
     return nullptr;

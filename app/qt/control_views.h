@@ -10,6 +10,7 @@
 #include <string>
 
 #include "event_sink.h"
+#include "pulse_effect.h"
 #include "ui/control.h"
 
 class QButtonGroup;
@@ -41,6 +42,7 @@ private:
     Control& control_;
     QPointer<QWidget> widget_;
     QString style_;
+    PulseFollower pulses_;
 };
 
 // Everything a view needs to send events: the sink, the screen's name, and

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <initializer_list>
 
 #include "battle/combatant.h"
 #include "battle/fighting.h"
@@ -158,6 +159,19 @@ void showSampleScene(Game& game, const std::string& screen) {
     });
 }
 
+namespace {
+
+// "Fight!" and the given steps of the battle, with the given random draws.
+void playBattleSteps(Game& game, std::initializer_list<double> draws, int steps) {
+    auto* fighting = game.host.find<Fighting>("Fighting");
+    if (!fighting) return;
+    fighting->Command1.onClick();
+    for (double draw : draws) game.random.queue(draw);
+    for (int i = 0; i < steps; ++i) fighting->step();
+}
+
+}  // namespace
+
 const std::vector<SampleVariant>& sampleVariants() {
     static const std::vector<SampleVariant> variants = [] {
         std::vector<SampleVariant> v;
@@ -185,6 +199,20 @@ const std::vector<SampleVariant>& sampleVariants() {
                              f->reversedLook(game.builtinPicture("PictureForm"));
                              f->showSides();
                          }
+                     }});
+        // A battle in mid-blow: the slime's plain attack lands on the wounded
+        // monster, whose picture shakes and whose gauge drops below half.
+        v.push_back({"Fighting-hit", "Fighting", {}, [](Game& game) {
+                         game.state.AHP = 80;
+                         // Side B acts, with a plain attack, and hits.
+                         playBattleSteps(game, {0.99, 0.0, 0.0}, 3);
+                     }});
+        // The monster, low on HP, lets loose its special move in a flash.
+        v.push_back({"Fighting-special", "Fighting", [](GameState& s) { s.Skill7 = "プチブレス"; },
+                     [](Game& game) {
+                         game.state.AHP = 30;
+                         // Side A acts, with the special move (action 11).
+                         playBattleSteps(game, {0.0, 0.95}, 2);
                      }});
         // The item box with every slot full of long names; the castle with the
         // trial offered and the king's longest line.

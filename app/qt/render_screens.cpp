@@ -7,6 +7,7 @@
 #include "file_picture_importer.h"
 #include "fixture.h"
 #include "game.h"
+#include "pulse_effect.h"
 #include "screen_window.h"
 
 namespace kestrava {
@@ -55,6 +56,9 @@ bool renderOne(const std::string& name, const GameFolder& folder, const std::fil
     ScreenWindow window(*screen, nowhere);
     window.setAttribute(Qt::WA_DontShowOnScreen);
     window.show();
+    // An effect the scene started is caught a quarter into its play, where a
+    // struck picture swings furthest.
+    holdEffectsAt(&window, 0.25);
     const QImage picture = window.grab().toImage();
     window.hide();
     if (!picture.save(QString::fromStdString(file.string()), "PNG")) {

@@ -29,6 +29,7 @@ void Fighting::finish() {
         }
     }
     Timer1.enabled = false;
+    clickToGoOn(false);
     if (s.BattleWon == 1) returnAfterWin();
     else returnAfterLoss();
 }

@@ -1,5 +1,8 @@
 #include "battle/fighting.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "battle/combatant.h"
 #include "game.h"
 #include "raising/day_advance.h"
@@ -118,8 +121,39 @@ void Fighting::opening() {
     Image1.picture = game.builtinPicture("Picture6");
     showSides();
     Timer1.enabled = false;
-    Timer1.interval = static_cast<int>(static_cast<long long>(state.AutoBattleInterval));
+    runAt(static_cast<int>(static_cast<long long>(state.AutoBattleInterval)));
     Command1.visible = true;
+}
+
+// The battle's rhythm: the timer's interval, which no effect on the pictures
+// or the gauges may outlast.
+void Fighting::runAt(int intervalMs) {
+    Timer1.interval = intervalMs;
+    for (Control* animated : std::initializer_list<Control*>{&Picture1, &Picture2, &Image1, &GaugeA, &GaugeB})
+        animated->paceMs = intervalMs;
+}
+
+// The picture that shows a side: side B's small picture box, or the large
+// image of a story battle that hides it.
+PictureBox& Fighting::pictureOf(bool sideA) {
+    if (sideA) return Picture1;
+    return Picture2.visible ? Picture2 : Image1;
+}
+
+void Fighting::closingLine(const std::string& text) {
+    Label1.caption = text;
+    state.BattlePhase = Over;
+    Timer1.interval = std::max(Timer1.interval, kClosingLineMs);
+    clickToGoOn(true);
+}
+
+// While the closing line shows, a click on the message bar, the pictures or
+// the name bars finishes the battle at once.
+void Fighting::clickToGoOn(bool on) {
+    for (Control* c : std::initializer_list<Control*>{&Label1, &Picture1, &Picture2, &Image1, &LBLAName, &LBLBName}) {
+        if (on) c->onClick = [this] { step(); };
+        else c->onClick = nullptr;
+    }
 }
 
 void Fighting::showSides() {
@@ -148,6 +182,10 @@ void Fighting::refreshLabels() {
     LBLASP.caption = formatNumber(static_cast<double>(Int(state.ASP)));
     LBLBHP.caption = toText(state.BHP);
     LBLBSP.caption = formatNumber(static_cast<double>(Int(state.BSP)));
+    GaugeA.value = state.AHP;
+    GaugeA.maximum = state.AMaxHP;
+    GaugeB.value = state.BHP;
+    GaugeB.maximum = state.BMaxHP;
 }
 
 void Fighting::fight() {
@@ -166,7 +204,7 @@ void Fighting::fight() {
         if (const char* music = battleMusic(s.BattleMusic)) game.sound.send(std::string("open ") + music + " alias bgm");
     }
     Timer1.enabled = true;
-    Timer1.interval = static_cast<int>(static_cast<long long>(s.AutoBattleInterval));
+    runAt(static_cast<int>(static_cast<long long>(s.AutoBattleInterval)));
     Command1.visible = false;
     game.sound.send("play bgm");
 }
@@ -256,7 +294,10 @@ void Fighting::choose() {
     s.SkillPick = *skill;
     s.SkillShownName = shownSkillName(*skill);
     Label1.caption = x.name + "の" + s.SkillShownName + "！";
-    if (s.SkillKind == "必殺技") playSound("wave/hissatsu.wav");
+    if (s.SkillKind == "必殺技") {
+        playSound("wave/hissatsu.wav");
+        pictureOf(sideAActs).pulse("flash");
+    }
     s.BattlePhase = HitTest;
 }
 
@@ -284,7 +325,10 @@ void Fighting::hitTestAndFirstEffect() {
     x.sp -= s.SkillCost * static_cast<double>(x.rank) / 2;
     if (s.SkillName == "試練の毒霧") {
         s.TrialTotal = s.Stamina / 3 + s.Attack + s.Defense + s.Speed + s.Spirit + s.Intellect;
-        if (s.TrialTotal < 999) s.AHP = 1;
+        if (s.TrialTotal < 999) {
+            if (s.AHP > 1) Picture1.pulse("hit");
+            s.AHP = 1;
+        }
         afterEffect();
         return;
     }
@@ -295,14 +339,12 @@ void Fighting::knockOutCheck() {
     GameState& s = state;
     if (s.AHP < 1) {
         s.BattleWon = 0;
-        Label1.caption = s.BName + "の勝利！";
-        s.BattlePhase = Over;
+        closingLine(s.BName + "の勝利！");
         return;
     }
     if (s.BHP < 1) {
         s.BattleWon = 1;
-        Label1.caption = s.AName + "の勝利！";
-        s.BattlePhase = Over;
+        closingLine(s.AName + "の勝利！");
         return;
     }
     if (s.BattlePhase == SecondEffect) applyEffect(2);
@@ -343,6 +385,7 @@ void Fighting::applyEffect(int n) {
     };
     if (kind == "敵にダメージ") {
         y.hp -= m;
+        pictureOf(!sideAActs).pulse("hit");
         s.EffectTargetName = y.name;
         Label1.caption = y.name + "に" + amount + "のダメージ！";
         damageSound(m);
@@ -355,6 +398,7 @@ void Fighting::applyEffect(int n) {
         } else {
             Label1.caption = x.name + "に" + amount + "のダメージ！";
             damageSound(m);
+            if (m > 0) pictureOf(sideAActs).pulse("hit");
         }
     } else if (kind == "敵攻撃力減少" || kind == "敵防御力減少" || kind == "敵素早さ減少" || kind == "敵知力減少" || kind == "敵精神力減少") {
         lowered(y, kind) -= m;
@@ -413,6 +457,7 @@ void Fighting::endOfAction() {
     if (acting.poisonTurns > 0) {
         acting.poisonTurns -= 1;
         acting.hp -= static_cast<double>(acting.rank * acting.rank);
+        pictureOf(s.ActingSide == 1).pulse("hit");
         Label1.caption = s.ActorName + "は毒によるダメージを受けた！";
     }
     for (Side side : {sideA(s), sideB(s)}) {

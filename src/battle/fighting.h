@@ -31,20 +31,27 @@ public:
     // One step of the battle ("進める" and every tick).
     void step();
 
+    // The line that ends a battle stays at least this long before the finish,
+    // however fast the battle ran, unless the player clicks on.
+    static constexpr int kClosingLineMs = 1500;
+
     // The monsters' pictures are drawn twice their size, pixel for pixel.
     PictureBox Picture1{*this, "Picture1", {38, 96, 122, 122}};
     PictureBox Picture2{*this, "Picture2", {240, 96, 122, 122}};
     Image Image1{*this, "Image1", {222, 70, 160, 160}};
     Label LBLAName{*this, "LBLAName", {16, 14, 164, 24}};
     Label LBLBName{*this, "LBLBName", {220, 14, 164, 24}};
-    Label Label2{*this, "Label2", {16, 42, 48, 20}, "体力"};
-    Label LBLAHP{*this, "LBLAHP", {64, 42, 116, 20}};
-    Label Label3{*this, "Label3", {16, 64, 48, 20}, "精神"};
-    Label LBLASP{*this, "LBLASP", {64, 64, 116, 20}};
-    Label Label4{*this, "Label4", {220, 42, 48, 20}, "体力"};
-    Label LBLBHP{*this, "LBLBHP", {268, 42, 116, 20}};
-    Label Label5{*this, "Label5", {220, 64, 48, 20}, "精神"};
-    Label LBLBSP{*this, "LBLBSP", {268, 64, 116, 20}};
+    // The share of HP left, a thin bar under each name.
+    Gauge GaugeA{*this, "GaugeA", {16, 40, 164, 6}};
+    Gauge GaugeB{*this, "GaugeB", {220, 40, 164, 6}};
+    Label Label2{*this, "Label2", {16, 48, 48, 20}, "体力"};
+    Label LBLAHP{*this, "LBLAHP", {64, 48, 116, 20}};
+    Label Label3{*this, "Label3", {16, 70, 48, 20}, "精神"};
+    Label LBLASP{*this, "LBLASP", {64, 70, 116, 20}};
+    Label Label4{*this, "Label4", {220, 48, 48, 20}, "体力"};
+    Label LBLBHP{*this, "LBLBHP", {268, 48, 116, 20}};
+    Label Label5{*this, "Label5", {220, 70, 48, 20}, "精神"};
+    Label LBLBSP{*this, "LBLBSP", {268, 70, 116, 20}};
     Label Label1{*this, "Label1", {16, 232, 368, 26}, "Fight!"};
     Button Command6{*this, "Command6", {150, 266, 100, 30}, "進める"};
     Button Command1{*this, "Command1", {150, 266, 100, 30}, "Fight!"};
@@ -52,6 +59,10 @@ public:
 
 private:
     void fight();
+    void runAt(int intervalMs);
+    PictureBox& pictureOf(bool sideA);
+    void closingLine(const std::string& text);
+    void clickToGoOn(bool on);
     void refreshLabels();
     void choose();
     void hitTestAndFirstEffect();

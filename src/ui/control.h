@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "media/picture.h"
@@ -14,7 +15,9 @@ namespace kestrava {
 
 class Screen;
 
-enum class ControlType { Button, Label, OptionButton, CheckBox, Frame, TextBox, ComboBox, ListBox, PictureBox, Image, Timer };
+enum class ControlType {
+    Button, Label, OptionButton, CheckBox, Frame, TextBox, ComboBox, ListBox, PictureBox, Image, Gauge, Timer
+};
 
 enum class Align { Left, Center, Right };
 
@@ -52,6 +55,19 @@ public:
     bool border = false;  // a label or picture box drawn with a sunken border
 
     std::function<void()> onClick;
+
+    // A short effect for the front end to play on the control: pulseCount
+    // goes up each time one should start and pulseKind names it ("hit": the
+    // control is struck, "flash": a bright flash). paceMs is the longest any
+    // effect of the control (a pulse, a gauge's slide) may last, so that none
+    // outlasts the rhythm of its screen; 0 leaves the length to the front end.
+    int pulseCount = 0;
+    std::string pulseKind;
+    int paceMs = 0;
+    void pulse(std::string kind) {
+        pulseKind = std::move(kind);
+        ++pulseCount;
+    }
 
 private:
     Screen& owner_;
@@ -157,6 +173,15 @@ public:
 class Image : public PictureBox {
 public:
     Image(Screen& s, std::string name, Rect g) : PictureBox(s, std::move(name), g, ControlType::Image) { stretch = true; }
+};
+
+// A thin bar filled to the share value / maximum (nothing below 0, full at
+// the maximum or above); the front end slides it to a new value.
+class Gauge : public Control {
+public:
+    Gauge(Screen& s, std::string name, Rect g) : Control(s, ControlType::Gauge, std::move(name), g) {}
+    double value = 0;
+    double maximum = 0;
 };
 
 class Timer : public Control {
