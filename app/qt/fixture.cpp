@@ -76,6 +76,32 @@ void putSampleMonster(GameState& s) {
     s.ExtrasUnlocked = TrueFalse::of(false);
 }
 
+std::vector<std::string> longestNames() {
+    std::string kana;
+    while (kana.size() < 246) kana += "ながいなまえのモンスター";
+    kana.resize(246);  // every kana is three bytes: the cut falls between two
+    return {kana, std::string(246, 'W')};
+}
+
+void putLongNamedMonster(GameState& s, const std::string& name) {
+    putSampleMonster(s);
+    s.MonsterName = name;
+    s.Item1 = "高級ビタミンドリンク";
+    s.Item2 = "インドメタシンＭＡＸ";
+    s.Item3 = "エクスメディシン";
+    s.Item4 = "Hybridマネキン";
+    s.Item5 = "ミドルメディシン";
+    s.Item6 = "プロテインＭＡＸ";
+    // "OR", the name and ".kss" make a file name of 250 bytes.
+    s.Skill1 = "OR" + longestNames().front().substr(0, 243);
+    s.Skill2 = "ジャーマンスープレックス";
+    s.Skill3 = "ダイナマイトファクター";
+    s.Skill4 = "スパイダーパルティザン";
+    s.Skill5 = "デッドエレクティヴ";
+    s.Skill6 = "クー・デ・グラース";
+    s.Skill7 = "Ωインセクトズーム";
+}
+
 void showSampleScene(Game& game, const std::string& screen) {
     GameState& s = game.state;
     game.host.dispatch([&] {
