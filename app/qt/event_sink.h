@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "zoom.h"
+
 namespace kestrava {
 
 class EventSink {
@@ -15,6 +17,9 @@ public:
     virtual void escape(const std::string& screen) = 0;
     virtual void tick(const std::string& screen, const std::string& timer) = 0;
     virtual void windowClose(const std::string& screen) = 0;
+    // The game's own zoom, for every window at once; the core knows nothing
+    // of it.
+    virtual void zoom(ZoomKey key) = 0;
 };
 
 // A sink for windows that only show (pictures of the screens): the player's
@@ -27,6 +32,7 @@ public:
     void escape(const std::string&) override {}
     void tick(const std::string&, const std::string&) override {}
     void windowClose(const std::string&) override {}
+    void zoom(ZoomKey) override {}
 };
 
 }  // namespace kestrava

@@ -197,6 +197,11 @@ const std::vector<SampleVariant>& sampleVariants() {
                          s.AwayFromHome = TrueFalse::of(true);
                      },
                      [](Game& game) { (void)game.host.click("ComePerson", "Command1"); }});
+        // Names as long as a save may hold, cut to their boxes: the main
+        // screen, a battle, and the skill box with the player's own skill.
+        v.push_back({"BringUp-long-name", "BringUp", [](GameState& s) { putLongNamedMonster(s, longestNames().front()); }});
+        v.push_back({"Fighting-long-name", "Fighting", [](GameState& s) { putLongNamedMonster(s, longestNames().back()); }});
+        v.push_back({"SkillBox-long-names", "SkillBox", [](GameState& s) { putLongNamedMonster(s, longestNames().front()); }});
         // A gym's longest captions on its buttons; a skill name refused on the
         // making screen; a design refused on the dialog.
         v.push_back({"GoingGym-special", "GoingGym", [](GameState& s) { s.FacilityName = "小峰道場"; },

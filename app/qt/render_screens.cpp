@@ -37,8 +37,9 @@ std::vector<ScreenShot> screenShots(const GameFolder& folder) {
     return shots;
 }
 
-bool withScreenWindow(const ScreenShot& shot, const GameFolder& folder, const std::function<void(GameState&)>& monster,
-                      const std::function<bool(ScreenWindow&)>& look, std::ostream& log) {
+bool withScreenWindow(const ScreenShot& shot, const GameFolder& folder, const Scale& scale,
+                      const std::function<void(GameState&)>& monster, const std::function<bool(ScreenWindow&)>& look,
+                      std::ostream& log) {
     QuietGame quiet(folder);
     Game& game = quiet.game;
     monster(game.state);
@@ -52,7 +53,7 @@ bool withScreenWindow(const ScreenShot& shot, const GameFolder& folder, const st
         return false;
     }
     NoEvents nowhere;
-    ScreenWindow window(*screen, nowhere);
+    ScreenWindow window(*screen, nowhere, scale);
     window.setAttribute(Qt::WA_DontShowOnScreen);
     window.show();
     const bool good = look(window);
@@ -60,7 +61,8 @@ bool withScreenWindow(const ScreenShot& shot, const GameFolder& folder, const st
     return good;
 }
 
-bool renderScreens(const std::filesystem::path& outDir, const std::filesystem::path& dataDir, std::ostream& log) {
+bool renderScreens(const std::filesystem::path& outDir, const std::filesystem::path& dataDir, const Scale& scale,
+                   std::ostream& log) {
     std::error_code ec;
     std::filesystem::create_directories(outDir, ec);
     if (ec) {
@@ -78,7 +80,7 @@ bool renderScreens(const std::filesystem::path& outDir, const std::filesystem::p
     bool allWritten = true;
     for (const ScreenShot& shot : screenShots(folder)) {
         const std::filesystem::path file = outDir / (shot.file + ".png");
-        const bool written = withScreenWindow(shot, folder, putSampleMonster, [&](ScreenWindow& window) {
+        const bool written = withScreenWindow(shot, folder, scale, putSampleMonster, [&](ScreenWindow& window) {
             if (window.grab().toImage().save(QString::fromStdString(file.string()), "PNG")) return true;
             log << shot.file << ": cannot write " << file.string() << "\n";
             return false;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "zoom.h"
+
 namespace kestrava {
 
 class Game;
@@ -32,14 +34,17 @@ struct ScreenShot {
 std::vector<ScreenShot> screenShots(const GameFolder& folder);
 
 // Opens a fresh game for the shot with the monster that `monster` puts into
-// the state, builds the screen's window (never shown on the display) and
-// hands it to `look`. False, with the reason on log, when the screen is not
+// the state, builds the screen's window at the zoom (never shown on the
+// display) and hands it to `look`. False, with the reason on log, when the screen is not
 // shown after opening or `look` says so.
-bool withScreenWindow(const ScreenShot& shot, const GameFolder& folder, const std::function<void(GameState&)>& monster,
-                      const std::function<bool(ScreenWindow&)>& look, std::ostream& log);
+bool withScreenWindow(const ScreenShot& shot, const GameFolder& folder, const Scale& scale,
+                      const std::function<void(GameState&)>& monster, const std::function<bool(ScreenWindow&)>& look,
+                      std::ostream& log);
 
-// Writes DIR/<file>.png for every shot and notes each file on log.
+// Writes DIR/<file>.png for every shot at the zoom and notes each file on
+// log. The application's look must be at that zoom too (look::apply).
 // Returns false when a picture could not be made or written.
-bool renderScreens(const std::filesystem::path& outDir, const std::filesystem::path& dataDir, std::ostream& log);
+bool renderScreens(const std::filesystem::path& outDir, const std::filesystem::path& dataDir, const Scale& scale,
+                   std::ostream& log);
 
 }  // namespace kestrava
