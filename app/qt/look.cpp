@@ -146,20 +146,26 @@ QToolTip {
 
 // The drop-down arrow and the check mark, drawn at the zoom: a style sheet
 // takes pictures from files only, so they are written to a folder of this
-// run. Without one the built-in pictures serve at their own size.
+// run, with the "@2x" and "@3x" forms that Qt takes on screens of a higher
+// scale. Without a folder the built-in pictures serve at their own size.
 QString indicatorFile(const char* name, QSize size, const Scale& scale, void (*draw)(QPainter&, QSize)) {
     static QTemporaryDir folder;
     const QString fallback = QStringLiteral(":/kestrava/%1.xpm").arg(QLatin1String(name));
     if (!folder.isValid()) return fallback;
-    const QString file = folder.filePath(QStringLiteral("%1-%2.png").arg(QLatin1String(name)).arg(scale.percent()));
+    const QString base = folder.filePath(QStringLiteral("%1-%2").arg(QLatin1String(name)).arg(scale.percent()));
+    const QString file = base + QStringLiteral(".png");
     if (QFile::exists(file)) return file;
-    QImage picture(scale.size(size.width(), size.height()), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    draw(painter, picture.size());
-    painter.end();
-    return picture.save(file, "PNG") ? file : fallback;
+    for (int ratio : {3, 2, 1}) {
+        QImage picture(scale.size(size.width(), size.height()) * ratio, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw(painter, picture.size());
+        painter.end();
+        const QString suffix = ratio == 1 ? QStringLiteral(".png") : QStringLiteral("@%1x.png").arg(ratio);
+        if (!picture.save(base + suffix, "PNG")) return fallback;
+    }
+    return file;
 }
 
 void drawArrow(QPainter& p, QSize size) {
