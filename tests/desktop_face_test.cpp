@@ -207,6 +207,11 @@ TEST_F(DesktopFace, TheOpeningIsBorderlessAndItsTimerRunsTheFrames) {
     EXPECT_TRUE(opening->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(opening->windowFlags() & Qt::Tool, Qt::Tool) << "kept out of the task bar";
 
+    // The repeats of the Enter held on the title skip nothing.
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(opening, &held);
+    EXPECT_EQ(desktop.windowOf("Openings"), opening);
+
     const auto timers = opening->findChildren<QTimer*>();
     ASSERT_EQ(timers.size(), 1);
     EXPECT_TRUE(timers[0]->isActive());

@@ -55,7 +55,7 @@ TEST_F(Ending, TheLastFrameRecordsTheMonsterAndUnlocksTheExtras) {
         "\"正拳突き\",\r\n,\r\n\r\n\r\n\"ブレス\"\r\n").value();
     EXPECT_EQ(testing::readFile(t.player.path() / "ポチ.kst2"), expected);
     EXPECT_FALSE(std::filesystem::exists(t.player.path() / "ポチ.kst")) << "the save file is not written";
-    EXPECT_EQ(testing::readFile(t.player.path() / "Config.ksc"), "#FALSE#,5000,1\r\n#FALSE#,1500,#FALSE#\r\n#TRUE#\r\n");
+    EXPECT_EQ(testing::readFile(t.player.path() / "Config.ksc"), "#FALSE#,5000,1\r\n#TRUE#,750,#TRUE#\r\n#TRUE#\r\n");
 
     // The next start shows the extras, for a new monster as for a loaded one.
     TestGame next(false);
@@ -64,6 +64,34 @@ TEST_F(Ending, TheLastFrameRecordsTheMonsterAndUnlocksTheExtras) {
     next.createMonster("", "", "0 0 0 0 0 0 0");
     EXPECT_EQ(next.get("get BringUp.DebugIn.visible"), "1");
     EXPECT_EQ(next.get("get BringUp.Denndoh.visible"), "1");
+}
+
+// Skipping the credits leaves the same record, settings and state as watching
+// them to the end, and ends the program all the same.
+TEST(EndingSkip, SkippingWritesWhatTheLastFrameWrites) {
+    auto rollTo = [](TestGame& t) {
+        t.createMonster("ポチ", "竜族", "0.5 0.4 0 0.7 0.9 0.2 0.9");
+        t.run("set Skill1 \"正拳突き\"");
+        t.run("close BringUp");
+        t.run("show Endings");
+        t.run("sounds");
+    };
+    TestGame watched;
+    rollTo(watched);
+    watched.console.run("tick Endings.Timer1 " + std::to_string(kEndingFrames.size() + 1));
+    ASSERT_TRUE(watched.game.host.ended());
+    const Lines watchedSounds = watched.run("sounds");
+
+    for (const char* skip : {"key Endings Escape", "key Endings Enter", "key Endings Space", "click Endings.Picture1", "click Endings.Label1"}) {
+        TestGame t;
+        rollTo(t);
+        t.console.run("tick Endings.Timer1 4");
+        EXPECT_EQ(t.console.run(skip), (Lines{"ok", "ended"})) << skip;
+        EXPECT_EQ(t.run("sounds"), watchedSounds) << skip;
+        EXPECT_EQ(testing::readFile(t.player.path() / "ポチ.kst2"), testing::readFile(watched.player.path() / "ポチ.kst2")) << skip;
+        EXPECT_EQ(testing::readFile(t.player.path() / "Config.ksc"), testing::readFile(watched.player.path() / "Config.ksc")) << skip;
+        EXPECT_EQ(testing::fieldValues(t.game.state), testing::fieldValues(watched.game.state)) << skip;
+    }
 }
 
 TEST_F(Ending, ReachingItAgainReplacesTheRecord) {

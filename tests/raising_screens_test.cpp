@@ -22,6 +22,7 @@ TEST_F(Screens, SettingsArePresetFromTheGameAndWrittenByDecide) {
     t.run("set StopOnVisitor 0");
     t.run("set AutoBattleInterval 250");
     t.run("set BgmOn #TRUE#");
+    t.run("set SoundOn #FALSE#");
     t.run("click BringUp.Extras");
     EXPECT_EQ(t.get("caption ExtrasS"), "環境設定");
     for (const char* chosen : {"Option1", "OptionB", "OptionE", "Option3", "Option6"}) EXPECT_EQ(t.get(std::string("get ExtrasS.") + chosen + ".value"), "1") << chosen;
@@ -45,10 +46,13 @@ TEST_F(Screens, SettingsArePresetFromTheGameAndWrittenByDecide) {
     EXPECT_EQ(next.get("state SoundOn"), "#TRUE#");
 }
 
-TEST_F(Screens, TheSettingsScreenStartsFromItsOwnChoices) {
-    t.run("click BringUp.Extras");  // the defaults read at the title: nothing ticked on
-    for (const char* chosen : {"Option2", "OptionC", "OptionI", "Option4", "Option6", "Check1"})
+// A first start (no Config.ksc): no automatic days at 5 seconds with the stop
+// for visitors, battles at ふつう with music and effects on.
+TEST_F(Screens, AFirstStartShowsItsSettings) {
+    t.run("click BringUp.Extras");
+    for (const char* chosen : {"Option2", "OptionC", "Check1", "OptionG", "Option3", "Option5"})
         EXPECT_EQ(t.get(std::string("get ExtrasS.") + chosen + ".value"), "1") << chosen;
+    EXPECT_EQ(t.get("state ExtrasUnlocked"), "");
 }
 
 TEST_F(Screens, AnIntervalNotOnTheListReadsAsNormal) {
@@ -68,7 +72,7 @@ TEST_F(Screens, CancelLeavesTheSettingsAndTheFileAlone) {
     t.run("key ExtrasS Escape");
     EXPECT_EQ(config(), "#FALSE#,5000,1\r\n#FALSE#,750,#FALSE#\r\n#TRUE#\r\n");
     EXPECT_EQ(t.get("state AutoDay"), "#FALSE#");
-    EXPECT_EQ(t.get("state AutoBattleInterval"), "1500");
+    EXPECT_EQ(t.get("state AutoBattleInterval"), "750");
     EXPECT_NE(t.game.host.find("BringUp"), nullptr);
 }
 
@@ -76,7 +80,7 @@ TEST_F(Screens, DecideKeepsTheExtrasUnlocked) {
     t.run("set ExtrasUnlocked #TRUE#");
     t.run("click BringUp.Extras");
     t.run("click ExtrasS.Command1");
-    EXPECT_EQ(config(), "#FALSE#,5000,1\r\n#FALSE#,1500,#FALSE#\r\n#TRUE#\r\n");
+    EXPECT_EQ(config(), "#FALSE#,5000,1\r\n#TRUE#,750,#TRUE#\r\n#TRUE#\r\n");
 }
 
 TEST_F(Screens, StatusShowsTheHiddenNumbers) {

@@ -3,6 +3,8 @@
 // what happens when a save or a load fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <random>
 
 #include "state/monster_file.h"
@@ -365,24 +367,30 @@ TEST_F(Violation, PayingWithTheReportedAbilityChangesNothing) {
     EXPECT_EQ(t.get("get IhanForm.Option4.value"), "1") << "the last choice stays chosen";
 }
 
-// A game folder whose writes break off after the first bytes, as a full
-// disk or a crash would leave them.
-class BrokenDisk : public GameFolder {
+// A disk that fills up after the first bytes, once broken.
+class BrokenDisk : public PosixFileCalls {
 public:
-    using GameFolder::GameFolder;
     bool broken = false;
 
-protected:
-    Status writeBytes(const std::filesystem::path& path, const std::string& bytes) const override {
-        if (!broken) return GameFolder::writeBytes(path, bytes);
-        (void)GameFolder::writeBytes(path, bytes.substr(0, 10));
-        return Status::fail("No space left on device");
+    ssize_t write(int fd, const void* bytes, size_t count) override {
+        if (!broken) return PosixFileCalls::write(fd, bytes, count);
+        if (room_ == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        const ssize_t n = PosixFileCalls::write(fd, bytes, std::min(count, room_));
+        if (n > 0) room_ -= static_cast<size_t>(n);
+        return n;
     }
+
+private:
+    size_t room_ = 10;
 };
 
 TEST(SaveFailure, TheLastGoodSaveStaysWholeAndTheNoticeSaysSo) {
     testing::TempDir player;
-    BrokenDisk folder(player.path(), testing::dataDir());
+    BrokenDisk disk;
+    GameFolder folder(player.path(), testing::dataDir(), disk);
     Clock clock;
     Random random(clock);
     random.seed(3);
@@ -398,7 +406,7 @@ TEST(SaveFailure, TheLastGoodSaveStaysWholeAndTheNoticeSaysSo) {
     const std::string good = testing::readFile(file);
     ASSERT_FALSE(good.empty());
 
-    folder.broken = true;
+    disk.broken = true;
     console.run("set Money 5");
     ASSERT_EQ(console.run("click BringUp.Save").back(), "ok");
     EXPECT_EQ(console.run("get BringUp.Labeling").front(), "保存に失敗しました｡");

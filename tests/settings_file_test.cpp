@@ -16,8 +16,8 @@ struct SettingsCase {
 };
 
 const std::vector<std::pair<std::string, std::string>> kDefaults = {
-    {"AutoDay", "#FALSE#"}, {"AutoDayInterval", "5000"}, {"StopOnVisitor", "1"},     {"BgmOn", "#FALSE#"},
-    {"AutoBattleInterval", "1500"}, {"SoundOn", "#FALSE#"}, {"ExtrasUnlocked", ""},
+    {"AutoDay", "#FALSE#"}, {"AutoDayInterval", "5000"}, {"StopOnVisitor", "1"}, {"BgmOn", "#TRUE#"},
+    {"AutoBattleInterval", "750"}, {"SoundOn", "#TRUE#"}, {"ExtrasUnlocked", ""},
 };
 
 TEST(SettingsFile, ReadWhenTheTitleOpens) {
@@ -96,9 +96,8 @@ TEST(SettingsFile, WritesTheThreeLinesInShiftJisWithCrLf) {
     GameFolder folder(player.path(), player.path());
     GameState s;
     applyDefaultSettings(s);
-    s.AutoBattleInterval = 750;
     ASSERT_TRUE(writeSettings(s, folder));
-    EXPECT_EQ(testing::readFile(player.path() / "Config.ksc"), "#FALSE#,5000,1\r\n#FALSE#,750,#FALSE#\r\n\r\n");
+    EXPECT_EQ(testing::readFile(player.path() / "Config.ksc"), "#FALSE#,5000,1\r\n#TRUE#,750,#TRUE#\r\n\r\n");
     s.ExtrasUnlocked.set(true);
     ASSERT_TRUE(writeSettings(s, folder));
     GameState back;

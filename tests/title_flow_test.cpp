@@ -92,7 +92,7 @@ TEST(NewMonster, RollsCoverEveryValue) {
 // message when it cannot be a file's name or has no such form.
 TEST(NewMonster, NamesAreTakenAsTheirFilesHoldThemOrRefused) {
     const std::string tooLong(247, 'a');
-    const std::string longestAllowed(246, 'a');
+    const std::string longestAllowed = "ポチポチポチポチ〜〜";  // ten characters
     const std::string tagged = "ポチ\xF3\xA0\x80\x81";  // a language tag, which the code page drops
     const struct {
         std::string typed;
@@ -100,7 +100,8 @@ TEST(NewMonster, NamesAreTakenAsTheirFilesHoldThemOrRefused) {
     } names[] = {
         {"a/b", {}}, {"a\\b", {}}, {"a\"b", {}}, {"tab\there", {}}, {"nl\nx", {}}, {".", {}}, {"..", {}}, {tooLong, {}},
         {"smile\xF0\x9F\x98\x80", {}}, {"한글", {}}, {tagged, {}}, {"¥100", {}},
-        {"...", "..."}, {longestAllowed, longestAllowed}, {"ポチ２号", "ポチ２号"}, {"a.b", "a.b"},
+        {"ポチポチポチポチポチポ", {}}, {"abcdefghijk", {}},
+        {"...", "..."}, {longestAllowed, "ポチポチポチポチ～～"}, {"abcdefghij", "abcdefghij"}, {"ポチ２号", "ポチ２号"}, {"a.b", "a.b"},
         // Characters with only a one-way Shift-JIS form take the form the
         // file gives back.
         {"ポチ〜", "ポチ～"}, {"−", "－"}, {"‖", "∥"}, {"—", "―"}, {"¢", "￠"}, {"£", "￡"}, {"¬", "￢"}, {"‾", "~"},
@@ -124,13 +125,20 @@ TEST(NewMonster, NamesAreTakenAsTheirFilesHoldThemOrRefused) {
     }
 }
 
-TEST(NewMonster, TheYenSignIsRefusedByName) {
-    TestGame t;
-    t.run("click Title.Command1");
-    t.run("tick Openings.Timer1 53");
-    t.run("type NewMonsters.TextName ¥100");
-    t.run("click NewMonsters.Command1");
-    EXPECT_EQ(t.get("get NewMonsters.NameWarning"), "名前に「¥」は使えません。");
+TEST(NewMonster, RefusalsSayWhy) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"¥100", "名前に「¥」は使えません。"},
+        {"ポチポチポチポチポチポ", "名前は10文字までです。"},
+    };
+    for (const auto& [typed, why] : cases) {
+        TestGame t;
+        t.run("click Title.Command1");
+        t.run("tick Openings.Timer1 53");
+        EXPECT_EQ(t.get("get NewMonsters.TextName.maxLength"), "10");
+        t.run(std::string("type NewMonsters.TextName ") + typed);
+        t.run("click NewMonsters.Command1");
+        EXPECT_EQ(t.get("get NewMonsters.NameWarning"), why);
+    }
 }
 
 TEST(NewMonster, CancelGoesBackToTheTitleAndTheOpeningPlaysAgain) {
@@ -172,6 +180,35 @@ TEST(Opening, ShowsEveryFrameWithItsPictureEveryThreeSeconds) {
     EXPECT_EQ(t.run("screens"), (Lines{"PictureForm hidden enabled", "NewMonsters visible enabled"}));
     EXPECT_EQ(t.get("get NewMonsters.ComboKind.value"), "-1");
     EXPECT_EQ(t.get("get NewMonsters.ComboKind.items").substr(0, 7), "狼族\t");
+}
+
+// Skipping lands where playing the opening through lands, with the same state
+// and the same sounds, from any frame and by any of the ways a player skips.
+TEST(Opening, SkippingLandsOnTheNewMonsterAsPlayingThrough) {
+    TestGame through;
+    through.run("click Title.Command1");
+    through.run("sounds");
+    through.run("tick Openings.Timer1 " + std::to_string(kOpeningFrames.size() + 1));
+    const Lines throughSounds = through.run("sounds");
+    ASSERT_EQ(through.run("screens"), (Lines{"PictureForm hidden enabled", "NewMonsters visible enabled"}));
+
+    const struct {
+        int ticksFirst;
+        const char* skip;
+    } cases[] = {
+        {0, "key Openings Escape"}, {5, "key Openings Enter"}, {20, "key Openings Space"},
+        {12, "click Openings.Picture1"}, {52, "click Openings.Label1"}, {3, "key Openings Escape"},
+    };
+    for (const auto& c : cases) {
+        TestGame t;
+        t.run("click Title.Command1");
+        t.run("sounds");
+        if (c.ticksFirst) t.run("tick Openings.Timer1 " + std::to_string(c.ticksFirst));
+        t.run(c.skip);
+        EXPECT_EQ(t.run("screens"), (Lines{"PictureForm hidden enabled", "NewMonsters visible enabled"})) << c.skip;
+        EXPECT_EQ(t.run("sounds"), throughSounds) << "the music stops: " << c.skip;
+        EXPECT_EQ(testing::fieldValues(t.game.state), testing::fieldValues(through.game.state)) << c.skip;
+    }
 }
 
 TEST(Opening, FramesTheStoryBlanks) {

@@ -121,6 +121,40 @@ TEST_F(WindowLayer, TimersTickOnlyWhileRunning) {
     EXPECT_EQ(t.get("get First.Ticker.interval"), "100");
 }
 
+TEST_F(WindowLayer, TheControlsCommandListsWhatAPlayerMeets) {
+    using Lines = std::vector<std::string>;
+    auto* first = t.game.host.find<First>("First");
+    ASSERT_NE(first, nullptr);
+    first->Group.enabled = false;
+    first->Other.visible = false;
+    first->Text.readOnly = true;
+    first->Ticker.enabled = true;
+    first->Later.onClick = nullptr;  // a button takes clicks all the same
+    first->Group.onClick = [] {};    // anything else only with a handler
+    EXPECT_EQ(t.run("controls First"), (Lines{
+                                            "Next button visible enabled click",
+                                            "Later button visible enabled click",
+                                            "Group frame visible disabled click",
+                                            "Choice1 option visible disabled click",
+                                            "Choice2 option visible disabled click",
+                                            "Other option hidden enabled click",
+                                            "Tick check visible enabled click",
+                                            "Text text visible enabled readonly",
+                                            "List combo visible enabled\ta\tb",
+                                            "Ticker timer hidden enabled",
+                                        }))
+        << "options in a disabled frame are disabled; a running timer is enabled";
+    first->Group.visible = false;
+    first->Text.readOnly = false;
+    first->Ticker.enabled = false;
+    auto lines = t.run("controls First");
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[3], "Choice1 option hidden disabled click");
+    EXPECT_EQ(lines[7], "Text text visible enabled") << "a text box without a handler takes no clicks";
+    EXPECT_EQ(lines[9], "Ticker timer hidden disabled");
+    EXPECT_EQ(t.status("controls Second"), "error: Second is not loaded");
+}
+
 TEST_F(WindowLayer, EscapeAndTheWindowManagerPressTheCancelButton) {
     t.run("key First Escape");
     EXPECT_NE(t.game.host.find("Second"), nullptr);

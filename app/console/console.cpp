@@ -87,11 +87,68 @@ std::string getProperty(const Control& c, const std::string& suffix) {
         if (auto* box = dynamic_cast<const PictureBox*>(&c)) return box->picture.source;
         throw Failure{c.name() + " holds no picture"};
     }
+    if (suffix == "maxLength") {
+        if (auto* box = dynamic_cast<const TextBox*>(&c)) return std::to_string(box->maxLength);
+        throw Failure{c.name() + " is not a text box"};
+    }
     if (suffix == "interval") {
         if (auto* timer = dynamic_cast<const Timer*>(&c)) return std::to_string(timer->interval);
         throw Failure{c.name() + " is not a timer"};
     }
     throw Failure{"unknown property " + suffix};
+}
+
+const char* kindName(ControlType type) {
+    switch (type) {
+    case ControlType::Button: return "button";
+    case ControlType::Label: return "label";
+    case ControlType::OptionButton: return "option";
+    case ControlType::CheckBox: return "check";
+    case ControlType::Frame: return "frame";
+    case ControlType::TextBox: return "text";
+    case ControlType::ComboBox: return "combo";
+    case ControlType::ListBox: return "list";
+    case ControlType::PictureBox: return "picture";
+    case ControlType::Image: return "image";
+    case ControlType::Timer: return "timer";
+    }
+    return "control";
+}
+
+// A control as a player meets it: hidden or disabled when it, or a frame it
+// sits in, is.
+bool shown(const Control& c) {
+    for (const Control* at = &c; at; at = at->container)
+        if (!at->visible) return false;
+    return true;
+}
+
+bool usable(const Control& c) {
+    for (const Control* at = &c; at; at = at->container)
+        if (!at->enabled) return false;
+    return true;
+}
+
+bool takesClicks(const Control& c) {
+    switch (c.type()) {
+    case ControlType::Button:
+    case ControlType::OptionButton:
+    case ControlType::CheckBox: return true;
+    default: return static_cast<bool>(c.onClick);
+    }
+}
+
+// One line of the controls command: name, kind, visible, enabled, the marks
+// "click" and "readonly", then a list's items each after a tab.
+std::string describeControl(const Control& c) {
+    std::string line = c.name() + " " + kindName(c.type());
+    line += shown(c) ? " visible" : " hidden";
+    line += usable(c) ? " enabled" : " disabled";
+    if (takesClicks(c)) line += " click";
+    if (auto* box = dynamic_cast<const TextBox*>(&c); box && box->readOnly) line += " readonly";
+    if (auto* list = dynamic_cast<const ListControl*>(&c))
+        for (const auto& item : list->items) line += "\t" + item;
+    return line;
 }
 
 void check(const Status& status) {
@@ -124,6 +181,10 @@ void Console::runCommand(const std::string& command, const std::string& rest, st
     if (command == "screens") {
         for (Screen* s : host.screens())
             out.push_back(s->name() + (s->visible ? " visible" : " hidden") + (s->enabled ? " enabled" : " disabled"));
+    } else if (command == "controls") {
+        Screen* s = host.find(rest);
+        if (!s) throw Failure{rest + " is not loaded"};
+        for (const Control* c : s->controls()) out.push_back(describeControl(*c));
     } else if (command == "caption") {
         Screen* s = host.find(rest);
         if (!s) throw Failure{rest + " is not loaded"};

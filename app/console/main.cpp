@@ -4,8 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include "console.h"
-#include "game.h"
+#include "console_game.h"
 
 int main(int argc, char** argv) {
     using namespace kestrava;
@@ -36,14 +35,10 @@ int main(int argc, char** argv) {
         std::cerr << "kestrava-console: " << prepared.error() << "\n";
         return 1;
     }
-    Clock clock;
-    Random random(clock);
-    if (seed) random.seed(*seed);
-    RecordingSoundBackend backend;
-    Sound sound(folder, backend);
-    Game game(folder, random, sound);
-    Console console(game);
-    game.start();
+    ConsoleGame played(folder);
+    if (seed) played.random.seed(*seed);
+    played.game.start();
+    Console& console = played.console;
 
     std::ifstream file;
     if (!script.empty()) {

@@ -248,7 +248,28 @@ protected:
 
 };
 
-class LineView : public ViewOf<QLineEdit> {
+// A line edit in which typing stops at the text box's length; text put in
+// whole (a paste, an input method's commit) goes to the core uncut, and the
+// screen judges it.
+class LimitedLineEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    int limit = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        // Keys held with Ctrl, Alt or Meta insert nothing (Ctrl and + zooms).
+        const bool inserts = !event->text().isEmpty() && event->text().at(0).isPrint() && !event->matches(QKeySequence::Paste) &&
+                             !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (limit > 0 && inserts && !hasSelectedText() && text().size() >= limit) {
+            event->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+};
+
+class LineView : public ViewOf<LimitedLineEdit> {
 public:
     LineView(Control& c, QWidget* parent, ViewContext& ctx) : ViewOf(c, parent) {
         w()->setAttribute(Qt::WA_InputMethodEnabled);
@@ -267,6 +288,7 @@ protected:
         if (w()->isReadOnly() != box.readOnly) w()->setReadOnly(box.readOnly);
         const Qt::Alignment a = alignment(box.align);
         if (w()->alignment() != a) w()->setAlignment(a);
+        w()->limit = box.maxLength;
     }
 
 };

@@ -55,8 +55,8 @@ void Desktop::chooseIndex(const std::string& screen, const std::string& control,
     refresh();
 }
 
-void Desktop::escape(const std::string& screen) {
-    game_.host.key(screen, "Escape");
+void Desktop::key(const std::string& screen, const std::string& key) {
+    game_.host.key(screen, key);
     refresh();
 }
 

@@ -14,7 +14,8 @@ public:
     virtual void click(const std::string& screen, const std::string& control) = 0;
     virtual void type(const std::string& screen, const std::string& control, const std::string& text) = 0;
     virtual void chooseIndex(const std::string& screen, const std::string& control, int index) = 0;
-    virtual void escape(const std::string& screen) = 0;
+    // A key the core knows: "Escape", "Enter" or "Space".
+    virtual void key(const std::string& screen, const std::string& key) = 0;
     virtual void tick(const std::string& screen, const std::string& timer) = 0;
     virtual void windowClose(const std::string& screen) = 0;
     // The game's own zoom, for every window at once; the core knows nothing
@@ -29,7 +30,7 @@ public:
     void click(const std::string&, const std::string&) override {}
     void type(const std::string&, const std::string&, const std::string&) override {}
     void chooseIndex(const std::string&, const std::string&, int) override {}
-    void escape(const std::string&) override {}
+    void key(const std::string&, const std::string&) override {}
     void tick(const std::string&, const std::string&) override {}
     void windowClose(const std::string&) override {}
     void zoom(ZoomKey) override {}

@@ -141,13 +141,27 @@ void ScreenWindow::keyPressEvent(QKeyEvent* event) {
         if (!retired_) sink_.zoom(*zoom);
         return;
     }
-    // An open drop-down list closes itself on Escape first.
-    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
+    // Escape, Enter and Space reach it when the focused control has no use
+    // for them (an open drop-down list closes itself first, a focused button
+    // takes Enter and Space); the core decides what they mean on this screen.
+    const char* key = nullptr;
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        switch (event->key()) {
+        case Qt::Key_Escape: key = "Escape"; break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: key = "Enter"; break;
+        case Qt::Key_Space: key = "Space"; break;
+        default: break;
+        }
+    }
+    if (!key) {
         QWidget::keyPressEvent(event);
         return;
     }
     event->accept();
-    if (!retired_) sink_.escape(screen_.name());
+    // A held key counts once: its repeats must not reach the next window
+    // (a held Enter that opened the opening would skip it at once).
+    if (!retired_ && !event->isAutoRepeat()) sink_.key(screen_.name(), key);
 }
 
 void ScreenWindow::closeEvent(QCloseEvent* event) {

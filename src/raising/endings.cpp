@@ -22,6 +22,13 @@ Status writeFinishedMonster(const GameState& state, const GameFolder& folder) {
 Endings::Endings(Game& g) : Screen(g, "Endings", "エンディング", 480, 360) {
     dressSceneScreen(*this, Label1, Picture1, 20);
     Timer1.onTick = [this] { showNextFrame(); };
+    letPlayerSkip(*this, Label1, Picture1, [this] { skip(); });
+}
+
+// The remaining credits pass at once; the last frame writes and unlocks
+// exactly as when they are watched to the end.
+void Endings::skip() {
+    while (Timer1.enabled && !game.host.ended()) showNextFrame();
 }
 
 void Endings::opening() { startScenes(game, "Midi/snow0.mid", "Kestrava", Label1, Picture1, Timer1); }

@@ -1,6 +1,7 @@
 // Endings: the credits after the final visit, a frame every five seconds.
 // The last frame records the finished monster, unlocks the extras for good
-// and ends the program.
+// and ends the program. A click on the picture or the text, Enter, Space or
+// Escape skips to that last frame.
 #pragma once
 
 #include "state/result.h"
@@ -23,6 +24,7 @@ public:
 private:
     void showNextFrame();
     void lastFrame();
+    void skip();
 };
 
 // The finished-monster file "NAME.kst2": line 1 of the save file, then the

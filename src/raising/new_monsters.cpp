@@ -3,11 +3,13 @@
 #include "data/monster_kinds.h"
 #include "game.h"
 #include "state/monster_name.h"
+#include "state/shift_jis.h"
 
 namespace kestrava {
 
 NewMonsters::NewMonsters(Game& g) : Screen(g, "NewMonsters", "NewEntry!", 320, 192) {
     ComboKind.listOnly = true;
+    TextName.maxLength = kLongestTypedName;
     NameWarning.foreColor = 0xC00000;
     NameWarning.visible = false;
     Command1.onClick = [this] { createMonster(); };
@@ -23,6 +25,8 @@ void NewMonsters::opening() {
 void NewMonsters::createMonster() {
     // The name is taken in the form its save file will give back.
     auto typed = nameAsStored(TextName.text);
+    if (typed && characterCount(typed.value()) > static_cast<size_t>(kLongestTypedName))
+        typed = Result<std::string>::fail("名前は" + std::to_string(kLongestTypedName) + "文字までです。");
     if (!typed) {
         NameWarning.caption = typed.error();
         NameWarning.visible = true;

@@ -6,6 +6,11 @@
 
 namespace kestrava {
 
+// The longest name a player may give: ten characters fit every place a name
+// is shown, the narrowest being the grand prix's bracket (140 pixels of
+// twelve-pixel characters).
+inline constexpr int kLongestTypedName = 10;
+
 class NewMonsters : public Screen {
 public:
     explicit NewMonsters(Game& game);

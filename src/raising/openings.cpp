@@ -9,6 +9,13 @@ namespace kestrava {
 Openings::Openings(Game& g) : Screen(g, "Openings", "オープニング", 480, 360) {
     dressSceneScreen(*this, Label1, Picture1, 14);
     Timer1.onTick = [this] { showNextFrame(); };
+    letPlayerSkip(*this, Label1, Picture1, [this] { skip(); });
+}
+
+// The remaining frames are shown at once, so that the game stands exactly as
+// after watching them: the last frame stops the music and hands over.
+void Openings::skip() {
+    while (Timer1.enabled) showNextFrame();
 }
 
 void Openings::opening() { startScenes(game, "Midi/laughter.mid", "", Label1, Picture1, Timer1); }

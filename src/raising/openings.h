@@ -1,6 +1,6 @@
 // Openings: the story of the world, a frame every three seconds, with its
-// music. It cannot be skipped; after the last frame the new-monster screen
-// takes over.
+// music; after the last frame the new-monster screen takes over. A click on
+// the picture or the text, Enter, Space or Escape skips to that end.
 #pragma once
 
 #include "ui/screen.h"
@@ -18,6 +18,7 @@ public:
 
 private:
     void showNextFrame();
+    void skip();
 };
 
 }  // namespace kestrava

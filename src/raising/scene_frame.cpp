@@ -34,6 +34,15 @@ void dressSceneScreen(Screen& screen, Label& text, PictureBox& box, int fontSize
     text.backColor = 0x000000;
 }
 
+void letPlayerSkip(Screen& screen, Label& text, PictureBox& box, const std::function<void()>& skip) {
+    box.onClick = skip;
+    text.onClick = skip;
+    screen.onKey = [skip](std::string_view) {
+        skip();
+        return true;
+    };
+}
+
 void startScenes(Game& game, const char* music, const char* firstText, Label& text, PictureBox& box, Timer& timer) {
     game.sound.send(std::string("open ") + music + " alias bgm");
     game.sound.send("play bgm");

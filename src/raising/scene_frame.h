@@ -2,6 +2,8 @@
 // picture in the picture box.
 #pragma once
 
+#include <functional>
+
 #include "data/opening_frames.h"
 
 namespace kestrava {
@@ -20,6 +22,10 @@ void showSceneFrame(Game& game, const OpeningFrame& frame, Label& text, PictureB
 // The look the opening and the ending share: a borderless black window out
 // of the task bar, the picture scaled into its box, white bold centred text.
 void dressSceneScreen(Screen& screen, Label& text, PictureBox& box, int fontSize);
+
+// A click on the picture or the text, Enter, Space or Escape skips the
+// sequence to its end.
+void letPlayerSkip(Screen& screen, Label& text, PictureBox& box, const std::function<void()>& skip);
 
 // Starts a sequence of frames: its music, the first text, no picture, the
 // frame counter at 0 and the timer running.

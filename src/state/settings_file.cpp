@@ -24,9 +24,9 @@ void applyDefaultSettings(GameState& s) {
     s.AutoDay = TrueFalse::of(false);
     s.AutoDayInterval = 5000;
     s.StopOnVisitor = 1;
-    s.BgmOn = TrueFalse::of(false);
-    s.AutoBattleInterval = 1500;
-    s.SoundOn = TrueFalse::of(false);
+    s.BgmOn = TrueFalse::of(true);
+    s.AutoBattleInterval = kFallbackBattleInterval;
+    s.SoundOn = TrueFalse::of(true);
     s.ExtrasUnlocked.clear();
 }
 

@@ -17,9 +17,10 @@ inline constexpr const char* kSettingsFile = "Config.ksc";
 inline constexpr long long kFallbackDayInterval = 5000;
 inline constexpr long long kFallbackBattleInterval = 750;
 
-// The settings a player has before any were chosen: no automatic days, five
-// seconds between them, stop for visitors, the slowest battles, music and
-// effects off, extras locked.
+// The settings of a first start, before any were chosen: no automatic days,
+// five seconds between them, stop for visitors; battles at ふつう with their
+// music and effects, so that the first battle is heard and readable; extras
+// locked.
 void applyDefaultSettings(GameState& state);
 
 // Reads the seven settings. A missing or unreadable file gives the defaults

@@ -59,14 +59,13 @@ const Converter& toShiftJis() {
     return converter;
 }
 
-// Characters in a UTF-8 text (continuation bytes are not counted).
+}  // namespace
+
 size_t characterCount(std::string_view text) {
     size_t n = 0;
-    for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+    for (unsigned char c : text) n += (c & 0xC0) != 0x80;  // continuation bytes are not counted
     return n;
 }
-
-}  // namespace
 
 Result<std::string> shiftJisToUtf8(std::string_view bytes) { return fromShiftJis().convert(bytes, "Shift-JIS"); }
 

@@ -15,6 +15,9 @@ Result<std::string> utf8ToShiftJis(std::string_view text);
 // True when every character of the UTF-8 text has a Shift-JIS form.
 bool fitsShiftJis(std::string_view text);
 
+// Characters in a UTF-8 text.
+size_t characterCount(std::string_view text);
+
 // The text as a Shift-JIS file gives it back. A few characters have only a
 // one-way form and come back as another: 〜 as ～, − as －, ‖ as ∥, — as ―,
 // ¢ £ ¬ as ￠ ￡ ￢, ¥ as "\" and ‾ as "~". Fails for a character with no form.

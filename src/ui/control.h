@@ -102,6 +102,10 @@ public:
     std::string text;
     bool multiLine = false;
     bool readOnly = false;
+    // Typing stops after this many characters (0: no limit). Text put in
+    // whole (pasted, or typed through the console) is not cut: the screen
+    // judges it.
+    int maxLength = 0;
 };
 
 // A drop-down list (listOnly: only its own entries can be chosen) or a list box.

@@ -1,19 +1,59 @@
 #include "ui/game_folder.h"
 
 #include <fcntl.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace kestrava {
 
 namespace fs = std::filesystem;
 
-GameFolder::GameFolder(fs::path playerDir, fs::path dataDir) : playerDir_(std::move(playerDir)), dataDir_(std::move(dataDir)) {}
+namespace {
+
+// What a write adds to the name of the file it is making.
+constexpr std::string_view kTemporary = ".tmp";
+
+// The temporary files the game's own writes make: saves, finished monsters
+// and the settings in the player's folder, player-made skills in its Skill
+// folder. Only these are ever removed as leftovers. A leading "*" stands for
+// any name.
+struct Leftover {
+    std::string_view folder;  // inside the player's folder; "" for the folder itself
+    std::string_view name;
+};
+constexpr Leftover kLeftovers[] = {
+    {"", "*.kst.tmp"}, {"", "*.kst2.tmp"}, {"", "Config.ksc.tmp"}, {"Skill", "*.kss.tmp"},
+};
+
+bool matches(std::string_view pattern, std::string_view name) {
+    if (!pattern.starts_with('*')) return name == pattern;
+    pattern.remove_prefix(1);
+    return name.ends_with(pattern);
+}
+
+bool isLeftover(std::string_view folder, std::string_view name) {
+    for (const Leftover& kind : kLeftovers)
+        if (kind.folder == folder && matches(kind.name, name)) return true;
+    return false;
+}
+
+Status failure(const std::string& what, int error) { return Status::fail(what + ": " + std::strerror(error)); }
+
+// Closes a file that failed, keeping the first failure as the one reported.
+Status closeAfter(FileCalls& calls, int fd, Status failed) {
+    calls.close(fd);
+    return failed;
+}
+
+}  // namespace
+
+GameFolder::GameFolder(fs::path playerDir, fs::path dataDir, FileCalls& calls)
+    : playerDir_(std::move(playerDir)), dataDir_(std::move(dataDir)), calls_(&calls) {}
 
 fs::path GameFolder::defaultPlayerDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "kestrava";
@@ -32,7 +72,21 @@ Status GameFolder::preparePlayerDir() const {
     std::error_code ec;
     fs::create_directories(playerDir_, ec);
     if (ec) return Status::fail("cannot create " + playerDir_.string() + ": " + ec.message());
+    // No write is under way when the game starts, so these are what a killed
+    // one left.
+    for (std::string_view folder : {"", "Skill"}) removeLeftovers(folder);
     return Status::ok();
+}
+
+// One that cannot be listed or removed is harmless: the next write of that
+// file starts it afresh.
+void GameFolder::removeLeftovers(std::string_view folder) const {
+    std::error_code ec;
+    for (fs::directory_iterator it(playerDir_ / folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::error_code typeError;
+        if (it->symlink_status(typeError).type() != fs::file_type::regular) continue;
+        if (isLeftover(folder, it->path().filename().string())) calls_->unlink(it->path().c_str());
+    }
 }
 
 bool isSafeRelativePath(std::string_view relative) {
@@ -72,53 +126,52 @@ Result<std::string> GameFolder::read(std::string_view relative) const {
 
 Status GameFolder::write(std::string_view relative, const std::string& bytes) const {
     if (!isSafeRelativePath(relative)) return Status::fail(std::string(relative) + " is not a name a file can have");
-    if (auto prepared = preparePlayerDir(); !prepared) return prepared;
-    fs::path target = playerDir_ / fs::path(std::string(relative));
+    const fs::path target = playerDir_ / fs::path(std::string(relative));
     std::error_code dirError;
     fs::create_directories(target.parent_path(), dirError);
     if (dirError) return Status::fail("cannot create " + target.parent_path().string() + ": " + dirError.message());
     fs::path temp = target;
-    temp += ".tmp";
-    if (auto written = writeBytes(temp, bytes); !written) {
-        std::error_code ec;
-        fs::remove(temp, ec);
+    temp += kTemporary;
+    if (auto written = writeTemporary(temp, bytes); !written) {
+        // Should this fail too, the next start of the game removes it.
+        calls_->unlink(temp.c_str());
         return written;
     }
-    std::error_code ec;
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        return Status::fail("cannot replace " + target.filename().string() + ": " + ec.message());
+    if (calls_->rename(temp.c_str(), target.c_str()) != 0) {
+        Status failed = failure("cannot replace " + target.filename().string(), errno);
+        calls_->unlink(temp.c_str());
+        return failed;
     }
-    // Make the rename itself durable.
-    int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+    return syncFolder(target.parent_path());
+}
+
+Status GameFolder::writeTemporary(const fs::path& path, const std::string& bytes) const {
+    const std::string name = path.filename().string();
+    const int fd = calls_->open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return failure(name, errno);
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = calls_->write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return closeAfter(*calls_, fd, failure(name, errno));
+        // A regular file that takes nothing takes nothing more on a retry.
+        if (n == 0) return closeAfter(*calls_, fd, failure(name, ENOSPC));
+        done += static_cast<size_t>(n);
     }
+    if (calls_->fsync(fd) != 0) return closeAfter(*calls_, fd, failure(name, errno));
+    if (calls_->close(fd) != 0) return failure(name, errno);
     return Status::ok();
 }
 
-Status GameFolder::writeBytes(const fs::path& path, const std::string& bytes) const {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return Status::fail(path.filename().string() + ": " + std::strerror(errno));
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int err = errno;
-            ::close(fd);
-            return Status::fail(path.filename().string() + ": " + std::strerror(err));
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        int err = errno;
-        ::close(fd);
-        return Status::fail(path.filename().string() + ": " + std::strerror(err));
-    }
-    if (::close(fd) != 0) return Status::fail(path.filename().string() + ": " + std::strerror(errno));
+// A renamed file is on disk only once the folder that holds its name is.
+Status GameFolder::syncFolder(const fs::path& dir) const {
+    const std::string what = "cannot sync the folder " + dir.string();
+    const int fd = calls_->open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (fd < 0) return failure(what, errno);
+    // A file system that cannot flush a folder at all (EINVAL) has put the
+    // rename as far on disk as it ever will.
+    if (calls_->fsync(fd) != 0 && errno != EINVAL) return closeAfter(*calls_, fd, failure(what, errno));
+    if (calls_->close(fd) != 0) return failure(what, errno);
     return Status::ok();
 }
 

@@ -10,13 +10,14 @@
 #include <string_view>
 
 #include "state/result.h"
+#include "ui/file_calls.h"
 
 namespace kestrava {
 
 class GameFolder {
 public:
-    GameFolder(std::filesystem::path playerDir, std::filesystem::path dataDir);
-    virtual ~GameFolder() = default;
+    // Writes go through calls, which must outlive the folder.
+    GameFolder(std::filesystem::path playerDir, std::filesystem::path dataDir, FileCalls& calls = posixFileCalls());
 
     // $XDG_DATA_HOME/kestrava, or ~/.local/share/kestrava.
     static std::filesystem::path defaultPlayerDir();
@@ -26,23 +27,27 @@ public:
     const std::filesystem::path& playerDir() const { return playerDir_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
-    // Creates the player's folder if it is missing.
+    // Readies the player's folder when the game starts: creates it if it is
+    // missing and removes the temporary files that writes cut off by a kill
+    // or a crash left behind (only the game's own kinds, see game_folder.cpp).
     Status preparePlayerDir() const;
 
     // Where a relative game path is found (player's folder first), if anywhere.
     std::optional<std::filesystem::path> locate(std::string_view relative) const;
     Result<std::string> read(std::string_view relative) const;
     // Writes the whole file into the player's folder. The old file is
-    // replaced only once the new one is completely on disk.
+    // replaced only once the new one is completely on disk, and success means
+    // the replacement is on disk too; a failure at any step says so.
     Status write(std::string_view relative, const std::string& bytes) const;
 
-protected:
-    // The one step that puts bytes on disk; a test can make it fail.
-    virtual Status writeBytes(const std::filesystem::path& path, const std::string& bytes) const;
-
 private:
+    void removeLeftovers(std::string_view folder) const;
+    Status writeTemporary(const std::filesystem::path& path, const std::string& bytes) const;
+    Status syncFolder(const std::filesystem::path& dir) const;
+
     std::filesystem::path playerDir_;
     std::filesystem::path dataDir_;
+    FileCalls* calls_;  // not owned
 };
 
 // A relative game path is safe when it stays inside the folder: not absolute,

@@ -155,12 +155,17 @@ Status Host::chooseIndex(std::string_view screen, std::string_view control, int 
 }
 
 Status Host::key(std::string_view screenName, std::string_view keyName) {
-    if (keyName != "Escape") return Status::fail("unknown key " + std::string(keyName));
+    if (keyName != "Escape" && keyName != "Enter" && keyName != "Space") return Status::fail("unknown key " + std::string(keyName));
     Screen* screen = find(screenName);
     if (!screen) return Status::fail(std::string(screenName) + " is not loaded");
-    if (!screen->cancelButton) {
+    if (screen->onKey && screen->visible && screen->enabled) {
+        bool used = false;
+        dispatch([&] { used = screen->onKey(keyName); });
+        if (used) return Status::ok();
+    }
+    if (keyName != "Escape" || !screen->cancelButton) {
         if (!screen->visible || !screen->enabled) return Status::fail(std::string(screenName) + " cannot take keys");
-        return Status::ok();  // Escape means nothing on this screen
+        return Status::ok();  // the key means nothing on this screen
     }
     return click(screenName, screen->cancelButton->name());
 }

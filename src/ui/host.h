@@ -48,6 +48,8 @@ public:
     Status type(std::string_view screen, std::string_view control, const std::string& text);
     Status choose(std::string_view screen, std::string_view control, std::string_view item);
     Status chooseIndex(std::string_view screen, std::string_view control, int index);
+    // "Escape", "Enter" or "Space": the screen's own key handler first, then
+    // Escape presses the screen's cancel button.
     Status key(std::string_view screen, std::string_view key);
     Result<int> tick(std::string_view screen, std::string_view timer, int times = 1);
     // A window closed by the window manager: taken as its Escape key, if it

@@ -3,6 +3,7 @@
 // opening() runs its opening steps when the host loads it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,9 @@ public:
     // The screen's cancel or leave button, if any: the Escape key and the
     // window manager's close press it.
     Button* cancelButton = nullptr;
+    // A key the screen takes itself ("Escape", "Enter" or "Space"), before
+    // Escape falls to the cancel button; it returns whether it used the key.
+    std::function<bool(std::string_view key)> onKey;
 
     // Called by each control's constructor, in declaration order.
     void adopt(Control* control) { controls_.push_back(control); }

@@ -32,8 +32,16 @@ std::string readFile(const std::filesystem::path& path) {
     return s.str();
 }
 
-TestGame::TestGame(bool start)
-    : folder(player.path(), dataDir()), random(clock), sound(folder, backend), game(folder, random, sound), console(game) {
+std::map<std::string, std::string> fieldValues(const GameState& state) {
+    std::map<std::string, std::string> values;
+    for (const FieldRef& field : gameStateFields()) {
+        if (auto picture = std::get_if<Picture GameState::*>(&field.member)) values[std::string(field.name)] = (state.**picture).source;
+        else values[std::string(field.name)] = writeValue(readField(state, field));
+    }
+    return values;
+}
+
+TestGame::TestGame(bool start, FileCalls& calls) : folder(player.path(), dataDir(), calls), played(folder) {
     random.seed(12345);
     if (start) game.start();
 }

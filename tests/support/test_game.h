@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "console.h"
-#include "game.h"
+#include "console_game.h"
 
 namespace kestrava::testing {
 
@@ -33,10 +33,15 @@ std::filesystem::path dataDir();
 void writeFile(const std::filesystem::path& path, const std::string& bytes);
 std::string readFile(const std::filesystem::path& path);
 
+// Every field of the state as the save format writes it (a picture as its
+// source), by name: two states compare field for field.
+std::map<std::string, std::string> fieldValues(const GameState& state);
+
 class TestGame {
 public:
-    // Starts on the title screen, unless start is false.
-    explicit TestGame(bool start = true);
+    // Starts on the title screen, unless start is false. The game's files are
+    // written through calls, which must outlive the game.
+    explicit TestGame(bool start = true, FileCalls& calls = posixFileCalls());
 
     // Runs console lines; fails the test when a line does not end in "ok".
     std::vector<std::string> run(const std::string& line);
@@ -55,12 +60,13 @@ public:
 
     TempDir player;
     GameFolder folder;
-    Clock clock;
-    Random random;
-    RecordingSoundBackend backend;
-    Sound sound;
-    Game game;
-    Console console;
+    ConsoleGame played;
+    Clock& clock = played.clock;
+    Random& random = played.random;
+    RecordingSoundBackend& backend = played.backend;
+    Sound& sound = played.sound;
+    Game& game = played.game;
+    Console& console = played.console;
 };
 
 }  // namespace kestrava::testing
