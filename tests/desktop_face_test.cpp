@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -27,6 +28,7 @@
 #include "render_screens.h"
 #include "screen_window.h"
 #include "support/desktop_app.h"
+#include "state/monster_file.h"
 #include "support/test_game.h"
 
 namespace kestrava {
@@ -247,6 +249,49 @@ TEST_F(DesktopFace, TypedTextAndChoicesReachTheCoreAndEscapeCancels) {
     EXPECT_EQ(desktop.windowOf("NewMonsters"), nullptr);
     ASSERT_NE(desktop.windowOf("Title"), nullptr);
     EXPECT_TRUE(desktop.windowOf("Title")->isVisible());
+}
+
+// The load screen's list: a click chooses a save, a double-click or Enter
+// loads it.
+class DesktopLoadList : public DesktopFace {
+protected:
+    DesktopLoadList() {
+        for (const auto& [name, day] : {std::pair{"ポチ", 222}, std::pair{"タマ", 40}}) {
+            GameState s;
+            s.MonsterName = name;
+            s.Kind = "竜族";
+            s.Rank = 3;
+            s.DayCount = day;
+            EXPECT_TRUE(saveMonster(s, folder));
+        }
+        widget<QPushButton>("Title", "Command2")->click();
+        saves = widget<QListWidget>("MonsterLoad", "Saves");
+    }
+    QPoint entry(int row) { return saves->visualItemRect(saves->item(row)).center(); }
+    QListWidget* saves = nullptr;
+};
+
+TEST_F(DesktopLoadList, ADoubleClickLoadsTheSave) {
+    ASSERT_NE(saves, nullptr);
+    ASSERT_EQ(saves->count(), 2);
+    const int pochi = saves->item(0)->text().startsWith("ポチ") ? 0 : 1;
+    EXPECT_EQ(saves->item(pochi)->text(), "ポチ　ランク3　222日目");
+    QTest::mouseClick(saves->viewport(), Qt::LeftButton, {}, entry(pochi));
+    EXPECT_EQ(widget<QLineEdit>("MonsterLoad", "MonsterName")->text(), "ポチ") << "a click chooses and fills the name";
+    EXPECT_NE(desktop.windowOf("MonsterLoad"), nullptr) << "and loads nothing";
+    QTest::mouseDClick(saves->viewport(), Qt::LeftButton, {}, entry(pochi));
+    EXPECT_EQ(desktop.windowOf("MonsterLoad"), nullptr);
+    ASSERT_NE(desktop.windowOf("BringUp"), nullptr);
+    EXPECT_EQ(game.state.MonsterName, "ポチ");
+}
+
+TEST_F(DesktopLoadList, EnterOnTheChosenSaveLoadsIt) {
+    ASSERT_NE(saves, nullptr);
+    const int tama = saves->item(0)->text().startsWith("タマ") ? 0 : 1;
+    QTest::mouseClick(saves->viewport(), Qt::LeftButton, {}, entry(tama));
+    QTest::keyClick(saves, Qt::Key_Return);
+    ASSERT_NE(desktop.windowOf("BringUp"), nullptr);
+    EXPECT_EQ(game.state.MonsterName, "タマ");
 }
 
 TEST_F(DesktopFace, OptionGroupsFollowTheirContainersAndTheModel) {

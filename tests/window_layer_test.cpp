@@ -17,6 +17,7 @@ public:
         Ticker.onTick = [this] {
             if (++ticks == 3) Ticker.enabled = false;
         };
+        Picks.onActivate = [this] { activated.push_back(Picks.text()); };
         cancelButton = &Next;
     }
     void opening() override { ++openings; }
@@ -30,8 +31,10 @@ public:
     CheckBox Tick{*this, "Tick", {0, 0, 50, 20}, "tick"};
     TextBox Text{*this, "Text", {0, 0, 50, 20}};
     ComboBox List{*this, "List", {0, 0, 50, 20}};
+    ListBox Picks{*this, "Picks", {0, 0, 50, 40}};
     Timer Ticker{*this, "Ticker", 100};
     int ticks = 0;
+    std::vector<std::string> activated;
     static inline int openings = 0;
 };
 
@@ -51,6 +54,7 @@ protected:
             s->Choice1.container = &s->Group;
             s->Choice2.container = &s->Group;
             s->List.items = {"a", "b"};
+            s->Picks.items = {"x", "y"};
             return s;
         });
         t.game.host.registerScreen("Second", [](Game& g) { return std::make_unique<Second>(g); });
@@ -97,6 +101,23 @@ TEST_F(WindowLayer, ControlsTakeClicksTextAndChoices) {
     EXPECT_EQ(t.status("choose First.List c"), "error: List has no item c");
 }
 
+// A double-click or Enter on a list acts on its chosen item.
+TEST_F(WindowLayer, ActivatingAListActsOnItsChosenItem) {
+    auto* first = t.game.host.find<First>("First");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(t.status("activate First.Picks"), "error: Picks has no item chosen");
+    t.run("choose First.Picks y");
+    t.run("activate First.Picks");
+    t.run("activate First.Picks");
+    EXPECT_EQ(first->activated, (std::vector<std::string>{"y", "y"}));
+    t.run("choose First.List a");
+    t.run("activate First.List");  // a list without a use for it takes it quietly
+    EXPECT_EQ(t.status("activate First.Next"), "error: Next is not a list");
+    first->Picks.enabled = false;
+    EXPECT_EQ(t.status("activate First.Picks"), "error: Picks is disabled");
+    EXPECT_EQ(first->activated.size(), 2u);
+}
+
 TEST_F(WindowLayer, EventsReachOnlyWhatAPlayerCouldReach) {
     auto* first = t.game.host.find<First>("First");
     ASSERT_NE(first, nullptr);
@@ -141,6 +162,7 @@ TEST_F(WindowLayer, TheControlsCommandListsWhatAPlayerMeets) {
                                             "Tick check visible enabled click",
                                             "Text text visible enabled readonly",
                                             "List combo visible enabled\ta\tb",
+                                            "Picks list visible enabled\tx\ty",
                                             "Ticker timer hidden enabled",
                                         }))
         << "options in a disabled frame are disabled; a running timer is enabled";
@@ -148,10 +170,10 @@ TEST_F(WindowLayer, TheControlsCommandListsWhatAPlayerMeets) {
     first->Text.readOnly = false;
     first->Ticker.enabled = false;
     auto lines = t.run("controls First");
-    ASSERT_EQ(lines.size(), 10u);
+    ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(lines[3], "Choice1 option hidden disabled click");
     EXPECT_EQ(lines[7], "Text text visible enabled") << "a text box without a handler takes no clicks";
-    EXPECT_EQ(lines[9], "Ticker timer hidden disabled");
+    EXPECT_EQ(lines[10], "Ticker timer hidden disabled");
     EXPECT_EQ(t.status("controls Second"), "error: Second is not loaded");
 }
 

@@ -204,6 +204,9 @@ void Console::runCommand(const std::string& command, const std::string& rest, st
         Target t = splitTarget(where);
         if (command == "type") check(host.type(t.screen, t.control, unquote(text)));
         else check(host.choose(t.screen, t.control, unquote(text)));
+    } else if (command == "activate") {
+        Target t = splitTarget(rest);
+        check(host.activate(t.screen, t.control));
     } else if (command == "key") {
         auto [screen, key] = firstWord(rest);
         check(host.key(screen, key));

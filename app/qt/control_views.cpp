@@ -331,8 +331,18 @@ public:
     ListView(Control& c, QWidget* parent, ViewContext& ctx) : ViewOf<W>(c, parent) {
         auto send = [&sink = ctx.sink, screen = ctx.screen, name = c.name()](int index) { sink.chooseIndex(screen, name, index); };
         // Only the player's choices: the list's own changes below are silenced.
-        if constexpr (std::is_same_v<W, QComboBox>) QObject::connect(this->w(), &QComboBox::activated, send);
-        else QObject::connect(this->w(), &QListWidget::currentRowChanged, send);
+        if constexpr (std::is_same_v<W, QComboBox>) {
+            QObject::connect(this->w(), &QComboBox::activated, send);
+        } else {
+            QObject::connect(this->w(), &QListWidget::currentRowChanged, send);
+            // A double-click or Enter, as the platform activates an item; the
+            // item is chosen first should the core not have it yet.
+            auto activate = [this, send, &sink = ctx.sink, screen = ctx.screen, name = c.name()](const QModelIndex& index) {
+                if (static_cast<ListControl&>(this->control()).chosen != index.row()) send(index.row());
+                sink.activate(screen, name);
+            };
+            QObject::connect(this->w(), &QListWidget::activated, activate);
+        }
     }
 
 protected:

@@ -55,6 +55,11 @@ void Desktop::chooseIndex(const std::string& screen, const std::string& control,
     refresh();
 }
 
+void Desktop::activate(const std::string& screen, const std::string& control) {
+    game_.host.activate(screen, control);
+    refresh();
+}
+
 void Desktop::key(const std::string& screen, const std::string& key) {
     game_.host.key(screen, key);
     refresh();

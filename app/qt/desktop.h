@@ -48,6 +48,7 @@ public:
     void click(const std::string& screen, const std::string& control) override;
     void type(const std::string& screen, const std::string& control, const std::string& text) override;
     void chooseIndex(const std::string& screen, const std::string& control, int index) override;
+    void activate(const std::string& screen, const std::string& control) override;
     void key(const std::string& screen, const std::string& key) override;
     void tick(const std::string& screen, const std::string& timer) override;
     void windowClose(const std::string& screen) override;

@@ -14,6 +14,8 @@ public:
     virtual void click(const std::string& screen, const std::string& control) = 0;
     virtual void type(const std::string& screen, const std::string& control, const std::string& text) = 0;
     virtual void chooseIndex(const std::string& screen, const std::string& control, int index) = 0;
+    // A double-click or Enter on a list's chosen item.
+    virtual void activate(const std::string& screen, const std::string& control) = 0;
     // A key the core knows: "Escape", "Enter" or "Space".
     virtual void key(const std::string& screen, const std::string& key) = 0;
     virtual void tick(const std::string& screen, const std::string& timer) = 0;
@@ -30,6 +32,7 @@ public:
     void click(const std::string&, const std::string&) override {}
     void type(const std::string&, const std::string&, const std::string&) override {}
     void chooseIndex(const std::string&, const std::string&, int) override {}
+    void activate(const std::string&, const std::string&) override {}
     void key(const std::string&, const std::string&) override {}
     void tick(const std::string&, const std::string&) override {}
     void windowClose(const std::string&) override {}

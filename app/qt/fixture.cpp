@@ -1,5 +1,8 @@
 #include "fixture.h"
 
+#include <chrono>
+#include <filesystem>
+
 #include "battle/combatant.h"
 #include "battle/fighting.h"
 #include "data/opponent.h"
@@ -9,7 +12,9 @@
 #include "skills/making.h"
 #include "skills/skill_file.h"
 #include "state/game_state.h"
+#include "state/monster_file.h"
 #include "state/monster_load.h"
+#include "state/shift_jis.h"
 #include "tournament/grand_prix.h"
 
 namespace kestrava {
@@ -102,6 +107,42 @@ void putLongNamedMonster(GameState& s, const std::string& name) {
     s.Skill7 = "Ωインセクトズーム";
 }
 
+namespace {
+
+// The saves the load screen lists: the sample monster saved last, three more
+// from earlier days of play, and one whose file was cut short.
+void putSampleSaves(Game& game) {
+    struct Save {
+        const char* name;
+        const char* kind;
+        long long rank;
+        long long day;
+    };
+    const Save saves[] = {
+        {"ポチ", "竜族", 3, 222}, {"ハヤテ", "鳥族", 7, 1405}, {"モモ", "狼族", 1, 18}, {"スイレン", "その他族", 10, 2890}};
+    const auto now = std::filesystem::file_time_type::clock::now();
+    int hoursAgo = 0;
+    auto age = [&](const std::string& name) {
+        std::error_code ec;
+        const auto file = game.folder.playerDir() / monsterFileName(name);
+        std::filesystem::last_write_time(file, now - std::chrono::hours(hoursAgo), ec);
+        hoursAgo += 30;
+    };
+    for (const Save& save : saves) {
+        GameState s = game.state;
+        s.MonsterName = save.name;
+        s.Kind = save.kind;
+        s.Rank = save.rank;
+        s.DayCount = save.day;
+        if (saveMonster(s, game.folder)) age(save.name);
+        if (save.rank != 7) continue;
+        if (auto cut = utf8ToShiftJis("\"ゴン\",\"竜族\",25,7\r\n"); cut && game.folder.write(monsterFileName("ゴン"), cut.value()))
+            age("ゴン");
+    }
+}
+
+}  // namespace
+
 void showSampleScene(Game& game, const std::string& screen) {
     GameState& s = game.state;
     game.host.dispatch([&] {
@@ -133,6 +174,7 @@ void showSampleScene(Game& game, const std::string& screen) {
             if (auto* kettei = dynamic_cast<Kettei*>(game.host.load("Kettei")))
                 kettei->tell("　あなたの技、『炎の拳』は精神消費2、命中率70％です。この技でよろしいですか？", true);
         }
+        if (screen == "MonsterLoad") putSampleSaves(game);
         if (screen == "IhanForm") {
             s.Defense = -150;
             s.Speed = -120;
@@ -218,6 +260,11 @@ const std::vector<SampleVariant>& sampleVariants() {
                                                          {"Combo8", "体力"},       {"Text3", "0"},              {"List1", "10"}};
                          for (const auto& pick : picks) (void)game.host.choose("Making", pick[0], pick[1]);
                          (void)game.host.click("Making", "Option5");
+                     }});
+        // The load screen after an attempt to load the save that cannot be read.
+        v.push_back({"MonsterLoad-unreadable", "MonsterLoad", {}, [](Game& game) {
+                         (void)game.host.choose("MonsterLoad", "Saves", "ゴン（読みこめません）");
+                         (void)game.host.click("MonsterLoad", "Command1");
                      }});
         v.push_back({"Kettei-refused", "Kettei", {}, [](Game& game) {
                          if (auto* kettei = game.host.find<Kettei>("Kettei"))

@@ -32,6 +32,13 @@ const RecordLayout& monsterSaveLayout() {
 
 std::string monsterFileName(std::string_view monsterName) { return std::string(monsterName) + ".kst"; }
 
+// The name stored in the file is the monster's name; it names its files from
+// then on, so it must be a safe one too.
+std::optional<std::string> storedNameProblem(const Text& name) {
+    if (name.blank()) return "1行目にモンスターの名前がありません";
+    return monsterNameProblem(name.str());
+}
+
 Status saveMonster(const GameState& state, const GameFolder& folder) {
     if (auto problem = monsterNameProblem(state.MonsterName.str())) return Status::fail(*problem);
     return writeRecordFile(folder, monsterFileName(state.MonsterName.str()), writeLayout(state, monsterSaveLayout()));
@@ -43,10 +50,7 @@ Status loadMonster(GameState& state, const GameFolder& folder, std::string_view 
     if (!lines) return Status::fail(lines.error());
     GameState loaded = state;
     if (auto read = readLayout(loaded, monsterSaveLayout(), lines.value()); !read) return read;
-    // The name stored in the file is the monster's name; it names its files
-    // from now on, so it must be a safe one too.
-    if (loaded.MonsterName.blank()) return Status::fail("1行目にモンスターの名前がありません");
-    if (auto problem = monsterNameProblem(loaded.MonsterName.str())) return Status::fail(*problem);
+    if (auto problem = storedNameProblem(loaded.MonsterName)) return Status::fail(*problem);
 
     loaded.LastShownDay = loaded.DayCount;
     if (loaded.HasPicture.isTrue()) {

@@ -2,6 +2,7 @@
 // Shift-JIS with CR LF.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,11 +13,16 @@ namespace kestrava {
 
 struct GameState;
 class GameFolder;
+class Text;
 
 std::string monsterFileName(std::string_view monsterName);
 
 // The save file's eleven lines, field by field.
 const RecordLayout& monsterSaveLayout();
+
+// Why the name read from a save file's first line cannot be the monster's
+// name (a message for the player), or nothing when it can.
+std::optional<std::string> storedNameProblem(const Text& name);
 
 // Writes the monster's saved fields. The file is replaced only once the new
 // one is wholly on disk; a failure leaves the last save as it was.

@@ -3,6 +3,7 @@
 #include "game.h"
 #include "state/monster_file.h"
 #include "state/monster_name.h"
+#include "state/saved_monsters.h"
 
 namespace kestrava {
 namespace {
@@ -17,6 +18,12 @@ constexpr Ability kFloorAbilities[] = {
     {"攻撃力", &GameState::Attack}, {"守備力", &GameState::Defense}, {"素早さ", &GameState::Speed},
     {"知力", &GameState::Intellect}, {"精神力", &GameState::Spirit},
 };
+
+// "ポチ　ランク3　222日目", or "ポチ（読みこめません）".
+std::string listEntry(const SavedMonster& save) {
+    if (!save.readable) return save.name + "（読みこめません）";
+    return save.name + "　ランク" + std::to_string(save.rank) + "　" + std::to_string(save.day) + "日目";
+}
 
 std::string violationMessage(const GameState& s) {
     return "あなたのステータスは、 " + s.ViolationStat + " が、規定値より " + toText(s.ViolationAmount) +
@@ -38,12 +45,29 @@ bool checkAbilityFloor(GameState& s) {
     return ok;
 }
 
-MonsterLoad::MonsterLoad(Game& g) : Screen(g, "MonsterLoad", "続きから…", 360, 180) {
+MonsterLoad::MonsterLoad(Game& g) : Screen(g, "MonsterLoad", "続きから…", 400, 346) {
     Problem.foreColor = 0xC00000;
     Problem.visible = false;
+    Saves.onChange = [this] { putChosenName(); };
+    Saves.onActivate = [this] {
+        putChosenName();
+        load();
+    };
     Command1.onClick = [this] { load(); };
     Command2.onClick = [this] { game.handOver(name(), "Title"); };
     cancelButton = &Command2;
+}
+
+void MonsterLoad::opening() {
+    for (const SavedMonster& save : savedMonsters(game.folder)) {
+        Saves.items.push_back(listEntry(save));
+        saveNames_.push_back(save.name);
+    }
+}
+
+void MonsterLoad::putChosenName() {
+    if (Saves.chosen >= 0 && Saves.chosen < static_cast<int>(saveNames_.size()))
+        MonsterName.text = saveNames_[static_cast<size_t>(Saves.chosen)];
 }
 
 void MonsterLoad::load() {

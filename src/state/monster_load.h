@@ -7,18 +7,27 @@
 
 namespace kestrava {
 
+// The saves of the player's folder are listed below the name box: choosing one
+// fills the box, and a double-click (or Enter) on it loads it.
 class MonsterLoad : public Screen {
 public:
     explicit MonsterLoad(Game& game);
+    void opening() override;
 
-    Label Label1{*this, "Label1", {16, 14, 328, 40}, "ロードするモンスターの名前を入力して下さい。（拡張子.kstは不要です）"};
-    TextBox MonsterName{*this, "MonsterName", {16, 60, 328, 24}};
-    Label Problem{*this, "Problem", {16, 90, 328, 40}};
-    Button Command1{*this, "Command1", {60, 136, 110, 30}, "ロードする"};
-    Button Command2{*this, "Command2", {190, 136, 110, 30}, "キャンセル"};
+    Label Label1{*this, "Label1", {16, 14, 368, 40}, "ロードするモンスターの名前を入力して下さい。（拡張子.kstは不要です）"};
+    TextBox MonsterName{*this, "MonsterName", {16, 58, 368, 24}};
+    Label Label2{*this, "Label2", {16, 92, 368, 20}, "セーブされているモンスター（ダブルクリックでロード）"};
+    ListBox Saves{*this, "Saves", {16, 114, 368, 136}};
+    Label Problem{*this, "Problem", {16, 256, 368, 40}};
+    Button Command1{*this, "Command1", {80, 302, 110, 30}, "ロードする"};
+    Button Command2{*this, "Command2", {210, 302, 110, 30}, "キャンセル"};
 
 private:
     void load();
+    void putChosenName();
+
+    // The name that loads each entry of Saves, in the list's order.
+    std::vector<std::string> saveNames_;
 };
 
 class IhanForm : public Screen {

@@ -59,7 +59,16 @@ const Converter& toShiftJis() {
     return converter;
 }
 
+// Decoding is the strictest check of UTF-8 at hand: iconv refuses overlong
+// forms and surrogates too.
+const Converter& fromUtf8() {
+    thread_local const Converter converter("UTF-8", "UTF-32LE");
+    return converter;
+}
+
 }  // namespace
+
+bool isUtf8(std::string_view bytes) { return static_cast<bool>(fromUtf8().convert(bytes, "UTF-8")); }
 
 size_t characterCount(std::string_view text) {
     size_t n = 0;

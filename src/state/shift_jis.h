@@ -12,6 +12,9 @@ namespace kestrava {
 Result<std::string> shiftJisToUtf8(std::string_view bytes);
 Result<std::string> utf8ToShiftJis(std::string_view text);
 
+// True when the bytes are well-formed UTF-8.
+bool isUtf8(std::string_view bytes);
+
 // True when every character of the UTF-8 text has a Shift-JIS form.
 bool fitsShiftJis(std::string_view text);
 

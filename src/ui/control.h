@@ -118,6 +118,8 @@ public:
     std::string text() const { return chosen >= 0 && chosen < static_cast<int>(items.size()) ? items[static_cast<size_t>(chosen)] : ""; }
     void clear() { items.clear(); chosen = -1; }
     std::function<void()> onChange;
+    // The chosen item activated: a double-click or Enter on it.
+    std::function<void()> onActivate;
 };
 
 class ComboBox : public ListControl {

@@ -1,6 +1,8 @@
 #include "ui/game_folder.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -122,6 +124,50 @@ Result<std::string> GameFolder::read(std::string_view relative) const {
     bytes << in.rdbuf();
     if (in.bad()) return Result<std::string>::fail(std::string(relative) + " cannot be read");
     return Result<std::string>::ok(bytes.str());
+}
+
+Result<std::string> GameFolder::readStart(std::string_view relative, size_t limit) const {
+    using Bytes = Result<std::string>;
+    auto path = locate(relative);
+    if (!path) return Bytes::fail(std::string(relative) + " was not found");
+    // Without O_NONBLOCK a pipe put there after locate() looked would hold
+    // the open until someone writes to it.
+    const int fd = ::open(path->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return Bytes::fail(std::string(relative) + " cannot be opened");
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return Bytes::fail(std::string(relative) + " is not a regular file");
+    }
+    std::string bytes(limit, '\0');
+    size_t done = 0;
+    while (done < limit) {
+        const ssize_t n = ::read(fd, bytes.data() + done, limit - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return Bytes::fail(std::string(relative) + " cannot be read");
+        }
+        if (n == 0) break;
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(done);
+    return Bytes::ok(std::move(bytes));
+}
+
+std::vector<PlayerFile> GameFolder::playerFiles(std::string_view ending) const {
+    std::vector<PlayerFile> files;
+    std::error_code ec;
+    for (fs::directory_iterator it(playerDir_, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code statError;
+        if (!name.ends_with(ending) || !fs::is_regular_file(it->status(statError))) continue;
+        const auto modified = fs::last_write_time(it->path(), statError);
+        if (statError) continue;  // gone since the folder was read
+        files.push_back({name, modified});
+    }
+    return files;
 }
 
 Status GameFolder::write(std::string_view relative, const std::string& bytes) const {

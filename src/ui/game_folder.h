@@ -8,11 +8,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "state/result.h"
 #include "ui/file_calls.h"
 
 namespace kestrava {
+
+// A file of the player's folder, as a listing finds it.
+struct PlayerFile {
+    std::string name;  // its name in the player's folder, as the file system gives it
+    std::filesystem::file_time_type modified;
+};
 
 class GameFolder {
 public:
@@ -35,6 +42,12 @@ public:
     // Where a relative game path is found (player's folder first), if anywhere.
     std::optional<std::filesystem::path> locate(std::string_view relative) const;
     Result<std::string> read(std::string_view relative) const;
+    // At most limit bytes from the start of a regular file: however large the
+    // file, no more is read, and a pipe or a device is refused, never waited on.
+    Result<std::string> readStart(std::string_view relative, size_t limit) const;
+    // The regular files (links followed) of the player's folder itself whose
+    // names end with ending; the shipped data is not listed.
+    std::vector<PlayerFile> playerFiles(std::string_view ending) const;
     // Writes the whole file into the player's folder. The old file is
     // replaced only once the new one is completely on disk, and success means
     // the replacement is on disk too; a failure at any step says so.

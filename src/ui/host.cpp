@@ -154,6 +154,19 @@ Status Host::chooseIndex(std::string_view screen, std::string_view control, int 
     return Status::ok();
 }
 
+Status Host::activate(std::string_view screen, std::string_view control) {
+    auto target = reachable(screen, control);
+    if (!target) return Status::fail(target.error());
+    auto* list = dynamic_cast<ListControl*>(target.value());
+    if (!list) return Status::fail(std::string(control) + " is not a list");
+    if (list->chosen < 0 || list->chosen >= static_cast<int>(list->items.size()))
+        return Status::fail(std::string(control) + " has no item chosen");
+    dispatch([&] {
+        if (list->onActivate) list->onActivate();
+    });
+    return Status::ok();
+}
+
 Status Host::key(std::string_view screenName, std::string_view keyName) {
     if (keyName != "Escape" && keyName != "Enter" && keyName != "Space") return Status::fail("unknown key " + std::string(keyName));
     Screen* screen = find(screenName);

@@ -48,6 +48,9 @@ public:
     Status type(std::string_view screen, std::string_view control, const std::string& text);
     Status choose(std::string_view screen, std::string_view control, std::string_view item);
     Status chooseIndex(std::string_view screen, std::string_view control, int index);
+    // A double-click or Enter on a list's chosen item; refused when no item
+    // is chosen.
+    Status activate(std::string_view screen, std::string_view control);
     // "Escape", "Enter" or "Space": the screen's own key handler first, then
     // Escape presses the screen's cancel button.
     Status key(std::string_view screen, std::string_view key);

@@ -2,6 +2,7 @@
 // island seen from the sea, each 320 x 240.
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "media.h"
 #include "scenery.h"
@@ -297,51 +298,105 @@ Image castleHall() {
     return im;
 }
 
-// A shop: a counter in front of shelves of bottles, boxes and jars.
+// A general store that fits every town's shop: medicine on the left shelves
+// (bottles, flasks, jars and bunches of herbs), tools and travelling goods on
+// the right (scrolls, lanterns, rope, bags), a pick and rope on the wall
+// between them under the sign, and the counter in front.
 Image shop() {
     Image im(W, H);
     verticalGradient(im, 0, H - 1, {hex(0x6A4A30), hex(0x8A6440), hex(0x5A3E28)});
-    for (int x = 0; x < W; x += 20) drawLine(im, x, 0, x, 150, hex(0x5A3C24));
-    Rng rng(81);
-    const Rgb glass[] = {hex(0xD04040), hex(0x40A0D0), hex(0x50C050), hex(0xE0C040), hex(0xA060D0), hex(0xE08030)};
-    for (int shelf = 0; shelf < 3; ++shelf) {
-        const int y = 40 + shelf * 40;
-        fillRect(im, 10, y, 310, y + 4, hex(0x4A2E1A));
-        fillRect(im, 10, y, 310, y + 1, hex(0xA07A50));
-        double x = 16;
-        while (x < 300) {
-            const int kind = rng.below(3);
-            const Rgb c = glass[rng.below(6)];
-            if (kind == 0) {
-                fillRect(im, static_cast<int>(x), y - 18, static_cast<int>(x + 8), y - 1, c);
-                fillRect(im, static_cast<int>(x + 2), y - 24, static_cast<int>(x + 6), y - 18, c);
-                fillRect(im, static_cast<int>(x + 2), y - 26, static_cast<int>(x + 6), y - 24, hex(0x8A6A4A));
-                fillRect(im, static_cast<int>(x + 1), y - 16, static_cast<int>(x + 2), y - 6, mix(c, hex(0xFFFFFF), 0.6));
-                x += 12;
-            } else if (kind == 1) {
-                fillEllipse(im, x + 7, y - 8, 7, 8, c);
-                fillRect(im, static_cast<int>(x + 5), y - 19, static_cast<int>(x + 9), y - 14, c);
-                fillEllipse(im, x + 5, y - 10, 2, 3, mix(c, hex(0xFFFFFF), 0.6));
-                x += 16;
-            } else {
-                fillRect(im, static_cast<int>(x), y - 14, static_cast<int>(x + 18), y - 1, hex(0xB08858));
-                drawLine(im, x, y - 8, x + 18, y - 8, hex(0x7A5A38));
-                x += 22;
-            }
+    for (int x = 0; x < W; x += 20) drawLine(im, x, 0, x, 156, hex(0x5A3C24));
+    fillRect(im, 0, 0, W - 1, 7, hex(0x3A2616));
+    fillRect(im, 0, 7, W - 1, 8, hex(0x7A5434));
+    const int shelves[] = {48, 90, 132};
+    for (const int y : shelves)
+        for (const auto& [x0, x1] : {std::pair{6, 134}, std::pair{186, 314}}) {
+            fillRect(im, x0, y, x1, y + 4, hex(0x4A2E1A));
+            fillRect(im, x0, y, x1, y + 1, hex(0xA07A50));
+            fillRect(im, x0, y + 5, x1, y + 6, hex(0x3A2212));
         }
+    for (const int x : {6, 132, 186, 312}) fillRect(im, x, 12, x + 2, 138, hex(0x4A2E1A));
+
+    // Medicine.
+    const Rgb red = hex(0xC83838), blue = hex(0x3A8AD0), green = hex(0x48A848);
+    const Rgb amber = hex(0xD89A30), violet = hex(0x9A5AC8);
+    potionFlask(im, 22, 48, 8, red);
+    potionBottle(im, 42, 48, 24, blue);
+    potionFlask(im, 60, 48, 7, green);
+    herbJar(im, 82, 48, 16, 22, hex(0x5A9A3A), 11);
+    potionBottle(im, 102, 48, 20, amber);
+    potionBottle(im, 120, 48, 26, violet);
+    herbBundle(im, 20, 90, 30, false, 12);
+    herbJar(im, 42, 90, 18, 24, hex(0x8A9A4A), 13);
+    potionFlask(im, 64, 90, 9, blue);
+    herbBundle(im, 86, 90, 28, false, 14);
+    potionFlask(im, 106, 90, 8, amber);
+    potionBottle(im, 123, 90, 22, red);
+    potionBottle(im, 18, 132, 22, green);
+    potionBottle(im, 32, 132, 18, green);
+    herbJar(im, 54, 132, 20, 26, hex(0x3A7A2A), 15);
+    // A mortar and pestle for grinding the herbs.
+    fillEllipse(im, 82, 125, 11, 7, hex(0x9A9088));
+    fillRect(im, 71, 119, 93, 125, hex(0x9A9088));
+    fillEllipse(im, 82, 119, 11, 3, hex(0x5A524C));
+    drawLine(im, 84, 120, 92, 106, hex(0xB8B0A8), 3);
+    potionFlask(im, 106, 132, 8, violet);
+    potionFlask(im, 123, 132, 7, red);
+
+    // Tools and travelling goods.
+    scrollStack(im, 192, 48, 4, 30, 6, hex(0xB02828));
+    scrollStack(im, 234, 48, 3, 26, 6, hex(0x2A5AB0));
+    for (int i = 0; i < 3; ++i) {  // books standing at the end of the shelf
+        const Rgb cover[] = {hex(0x7A2A2A), hex(0x2A4A6A), hex(0x4A5A2A)};
+        fillRect(im, 278 + i * 9, 22 + i * 2, 285 + i * 9, 47, cover[i]);
+        fillRect(im, 278 + i * 9, 26 + i * 2, 285 + i * 9, 27 + i * 2, hex(0xD8B860));
     }
+    lantern(im, 200, 90, 28, false);
+    lantern(im, 222, 90, 22, false);
+    sack(im, 252, 90, 26, 30, hex(0xB89868));
+    sack(im, 286, 90, 30, 34, hex(0xA08058));
+    ropeCoil(im, 208, 132, 16, hex(0xC8A468));
+    sack(im, 244, 132, 22, 24, hex(0x8A6A40));
+    // A leather travelling bag with a flap and a buckle.
+    fillRect(im, 264, 112, 300, 132, hex(0x7A4A28));
+    fillEllipse(im, 282, 112, 18, 5, hex(0x7A4A28));
+    fillPolygon(im, {{264, 110}, {300, 110}, {298, 122}, {266, 122}}, hex(0x8A5A34));
+    fillRect(im, 280, 119, 284, 124, hex(0xD8B860));
+    drawLine(im, 270, 108, 276, 100, hex(0x5A3418), 2);
+    drawLine(im, 294, 108, 288, 100, hex(0x5A3418), 2);
+    drawLine(im, 276, 100, 288, 100, hex(0x5A3418), 2);
+
+    // The sign over the wall between the shelves: a potion and a pick.
+    drawLine(im, 146, 8, 146, 16, hex(0x3A2616));
+    drawLine(im, 174, 8, 174, 16, hex(0x3A2616));
+    fillRect(im, 138, 16, 182, 40, hex(0x9A6A38));
+    fillRect(im, 140, 18, 180, 38, hex(0xC89A5A));
+    potionFlask(im, 150, 36, 5, red);
+    pickaxe(im, 162, 37, 173, 24);
+    // The pick and a coil of rope hung on pegs, a bunch of herbs drying below.
+    hangingRope(im, 160, 48, 11, hex(0xC8A468));
+    fillRect(im, 164, 80, 168, 84, hex(0x4A3020));
+    pickaxe(im, 152, 130, 166, 86);
+    herbBundle(im, 177, 96, 18, true, 16);
+
     // Counter.
     fillRect(im, 0, 168, W - 1, 240, hex(0x7A4A28));
     fillRect(im, 0, 160, W - 1, 170, hex(0xA87040));
     fillRect(im, 0, 160, W - 1, 162, hex(0xC89060));
     for (int x = 0; x < W; x += 40) drawLine(im, x, 172, x, 240, hex(0x5A3418));
-    // Scales and a lamp on the counter.
-    drawLine(im, 240, 158, 240, 128, hex(0xC8A040), 2);
-    drawLine(im, 222, 130, 258, 130, hex(0xC8A040), 2);
-    fillEllipse(im, 224, 142, 9, 3, hex(0xC8A040));
-    fillEllipse(im, 256, 142, 9, 3, hex(0xC8A040));
-    drawLine(im, 222, 130, 224, 142, hex(0xC8A040));
-    drawLine(im, 258, 130, 256, 142, hex(0xC8A040));
+    // Scales, an open ledger, a few coins and the lamp on the counter.
+    drawLine(im, 250, 158, 250, 136, hex(0xC8A040), 2);
+    drawLine(im, 232, 138, 268, 138, hex(0xC8A040), 2);
+    fillEllipse(im, 234, 150, 9, 3, hex(0xC8A040));
+    fillEllipse(im, 266, 150, 9, 3, hex(0xC8A040));
+    drawLine(im, 232, 138, 234, 150, hex(0xC8A040));
+    drawLine(im, 268, 138, 266, 150, hex(0xC8A040));
+    fillRect(im, 244, 156, 256, 159, hex(0xA88030));
+    fillPolygon(im, {{150, 166}, {170, 160}, {192, 165}, {172, 172}}, hex(0xE8DCC0));
+    drawLine(im, 170, 160, 172, 172, hex(0xA89878));
+    for (int i = 0; i < 3; ++i) drawLine(im, 176 + i * 2, 163 + i, 186 + i * 2, 165 + i, hex(0x8A7A6A));
+    for (const auto& [cx, cy] : {std::pair{204.0, 165.0}, std::pair{209.0, 166.0}, std::pair{206.0, 163.0}})
+        fillEllipse(im, cx, cy, 2.5, 1.3, hex(0xE0C040));
     fillEllipse(im, 70, 150, 10, 10, hex(0xFFD070));
     glow(im, 70, 150, 70, hex(0xFFB050), 0.45);
     fillRect(im, 64, 158, 76, 160, hex(0x6A4A2A));
@@ -388,6 +443,62 @@ Image gym() {
     return im;
 }
 
+// Rows of seated spectators on stone steps between the rim of the stands
+// (rim(x), which bends with the bowl) and the parapet at frontY, from the back
+// row to the front. Nearer rows are larger, so the rows grow taller towards
+// the ring; the far ones fade into the haze. On the tournament day more arms
+// are up and some wave small flags.
+template <typename Rim>
+void addCrowd(Image& im, Rim rim, double frontY, std::uint64_t seed, bool festival) {
+    constexpr int rows = 8;
+    std::array<double, rows> size{}, depth{};
+    double total = 0;
+    for (int r = 0; r < rows; ++r) total += size[static_cast<size_t>(r)] = 0.55 + 0.55 * r / (rows - 1);
+    double sum = 0;
+    for (int r = 0; r < rows; ++r) depth[static_cast<size_t>(r)] = (sum += size[static_cast<size_t>(r)]) / total;
+    auto seatY = [&](int r, double x) {
+        const double top = rim(x) + 8;
+        return r < 0 ? top : top + (frontY - top) * depth[static_cast<size_t>(r)];
+    };
+    const Rgb skins[] = {hex(0xF4D2B0), hex(0xE8B890), hex(0xC89068), hex(0x9A6A48), hex(0x6A4630)};
+    const Rgb hairs[] = {hex(0x2A2018), hex(0x4A3020), hex(0x7A5030), hex(0xD8B860),
+                         hex(0xB04A28), hex(0x9A9690), hex(0x1A1A22)};
+    const Rgb clothes[] = {hex(0xC83A3A), hex(0x3A5AB0), hex(0x3A9A5A), hex(0xE0B830), hex(0xECE4D8), hex(0x8A5A3A),
+                           hex(0x8A4AB0), hex(0xE07A30), hex(0x2A8A9A), hex(0x4A4A58)};
+    const Rgb flags[] = {hex(0xD03030), hex(0x2A5AC0), hex(0xE0B020), hex(0x30A050)};
+    const Rgb haze = hex(0xC8D4E0);
+    Rng rng(seed);
+    for (int r = 0; r < rows; ++r) {
+        const double s = size[static_cast<size_t>(r)];
+        const double fade = 0.4 * (1.0 - static_cast<double>(r) / (rows - 1));
+        // The step: its riser in shadow, a light edge where the seat is.
+        for (int x = 0; x < im.w; ++x) {
+            const int y0 = static_cast<int>(seatY(r - 1, x)), y1 = static_cast<int>(seatY(r, x));
+            for (int y = y0; y <= y1; ++y) {
+                const double t = static_cast<double>(y - y0) / std::max(1, y1 - y0);
+                im.set(x, y, mix(mix(hex(0xB8A888), hex(0x8A7A62), t), haze, fade));
+            }
+            im.set(x, y1, mix(hex(0xE8DCC4), haze, fade));
+        }
+        // The people of the row, left to right, with now and then a free seat.
+        for (double x = rng.range(-4, 4); x < im.w + 6; x += 8.8 * s * rng.range(0.9, 1.15)) {
+            if (rng.uniform() < 0.06) continue;
+            Spectator p;
+            p.skin = mix(skins[rng.below(5)], haze, fade);
+            p.hair = mix(hairs[rng.below(7)], haze, fade);
+            p.clothes = mix(clothes[rng.below(10)], haze, fade);
+            p.flag = mix(flags[rng.below(4)], haze, fade);
+            p.longHair = rng.uniform() < 0.3;
+            const double hat = rng.uniform();
+            p.hat = hat < 0.08 ? 2 : hat < 0.16 ? 1 : 0;
+            const double cheer = rng.uniform();
+            p.arms = cheer < (festival ? 0.12 : 0.05) ? 2 : cheer < (festival ? 0.34 : 0.15) ? 1 : 0;
+            p.waving = festival && p.arms > 0 && rng.uniform() < 0.45;
+            spectator(im, x + rng.range(-0.8, 0.8), seatY(r, x), s, p);
+        }
+    }
+}
+
 // The arena: the stands of the great round stadium full of spectators,
 // banners in the wind and the sand of the ring.
 Image arenaScene(std::uint64_t seed, bool festival) {
@@ -395,27 +506,22 @@ Image arenaScene(std::uint64_t seed, bool festival) {
     skyGradient(im, 90, festival ? std::vector<Rgb>{hex(0x3A7ADA), hex(0x9AC8F0)} : std::vector<Rgb>{hex(0x4A8AD8), hex(0xB8DCF0)});
     cloud(im, 80, 30, 18, hex(0xFFFFFF), hex(0xC8D8E8), seed + 1);
     cloud(im, 250, 22, 14, hex(0xFFFFFF), hex(0xC8D8E8), seed + 2);
-    // Far stands: a shallow ellipse band with arches and a crowd.
+    // The stands: an arcade along the rim of the bowl, then tiers of stone
+    // steps full of spectators, larger and clearer row by row towards the
+    // ring, and a parapet in front.
     Rng rng(seed);
-    for (int y = 50; y < 150; ++y)
-        for (int x = 0; x < W; ++x) {
-            const double bowl = 50 + std::pow(std::abs(x - 160.0) / 160.0, 2) * 20;
-            if (y < bowl) continue;
-            if (y < bowl + 8) {
-                // Upper arcade.
-                const bool arch = std::fmod(x + 1000, 16.0) < 9 && y > bowl + 2;
-                im.set(x, y, arch ? hex(0x4A3A30) : hex(0xD8C8A8));
-            } else if (y < 120) {
-                // Crowd: dots of colour.
-                const double n = valueNoise(seed + 3, x * 0.7, y * 0.7);
-                const Rgb people[] = {hex(0xD04040), hex(0x4060C0), hex(0xE0C040), hex(0xF0E0D0), hex(0x40A060), hex(0x8A5A3A)};
-                Rgb c = people[static_cast<int>(n * 6) % 6];
-                if ((x + y) % 2) c = scale(c, 0.8);
-                im.set(x, y, mix(c, hex(0xB0A090), 0.25));
-            } else {
-                im.set(x, y, (y % 6 < 1) ? hex(0x9A8A70) : hex(0xC8B898));
-            }
+    auto rim = [](double x) { return 50 + std::pow(std::abs(x - 160.0) / 160.0, 2) * 20; };
+    for (int x = 0; x < W; ++x) {
+        const int bowl = static_cast<int>(rim(x));
+        for (int y = bowl; y < bowl + 8; ++y) {
+            const bool arch = std::fmod(x + 1000, 16.0) < 9 && y > bowl + 2;
+            im.set(x, y, arch ? hex(0x4A3A30) : hex(0xD8C8A8));
         }
+    }
+    addCrowd(im, rim, 138, seed + 3, festival);
+    fillRect(im, 0, 138, W - 1, 145, hex(0xC8B898));
+    fillRect(im, 0, 138, W - 1, 139, hex(0xE4D8BC));
+    for (int x = 0; x < W; x += 24) fillRect(im, x, 140, x, 145, hex(0x9A8A70));
     // Banners on poles along the rim.
     const Rgb flags[] = {hex(0xD03030), hex(0x2A5AC0), hex(0xE0B020), hex(0x30A050)};
     for (int i = 0; i < 7; ++i) {
@@ -806,9 +912,9 @@ std::vector<PictureFile> drawAllScenes() {
     add("Pixy", pixy(), "fairy town");
     add("Denburg", denburg(), "town in the sky");
     add("Castle", castleHall(), "king's hall");
-    add("Shop", shop(), "shop");
+    add("Shop", shop(), "general store");
     add("Gym", gym(), "gym");
-    add("Arena", drawArena(false), "arena");
+    add("Arena", drawArena(false), "arena and its crowd");
     add("Fores", fores(), "forest");
     add("Tear", tear(), "spring");
     add("Zion", zion(), "mountain");
