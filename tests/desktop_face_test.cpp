@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,12 +15,19 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <map>
+#include <set>
+#include <sstream>
 
 #include "data/opening_frames.h"
 #include "desktop.h"
 #include "file_picture_importer.h"
+#include "desktop_settings.h"
+#include "fixture.h"
 #include "game.h"
 #include "look.h"
+#include "render_screens.h"
+#include "screen_window.h"
 #include "state/monster_file.h"
 #include "support/qt_application.h"
 #include "support/test_game.h"
@@ -56,7 +64,6 @@ public:
 class DesktopFace : public ::testing::Test {
 protected:
     DesktopFace() : random(clock), sound(folder, backend), game(folder, random, sound) {
-        application();
         game.host.registerScreen("Sample", [](Game& g) { return std::make_unique<Sample>(g); });
         game.start();
         desktop.refresh();
@@ -71,17 +78,20 @@ protected:
         desktop.refresh();
     }
 
+    // Before the desktop, which styles the application.
+    QApplication& app = testing::application();
     testing::TempDir player;
+    DesktopSettings settings{player.path() / DesktopSettings::kFileName};
     GameFolder folder{player.path(), testing::dataDir()};
     Clock clock;
     Random random;
     RecordingSoundBackend backend;
     Sound sound;
     Game game;
-    Desktop desktop{game};
+    Desktop desktop{game, {100, 100, &settings}};
 };
 
-TEST_F(DesktopFace, TitleIsAFixedWindowWithoutBoxesThatOnlyTheGameCanClose) {
+TEST_F(DesktopFace, TitleIsAFixedWindowWhoseCloseBoxEndsTheGame) {
     ScreenWindow* title = desktop.windowOf("Title");
     ASSERT_NE(title, nullptr);
     EXPECT_TRUE(title->isVisible());
@@ -90,17 +100,105 @@ TEST_F(DesktopFace, TitleIsAFixedWindowWithoutBoxesThatOnlyTheGameCanClose) {
     EXPECT_EQ(title->minimumSize(), title->maximumSize());
     const Qt::WindowFlags flags = title->windowFlags();
     EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
-    EXPECT_FALSE(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(flags & Qt::FramelessWindowHint);
 
-    // Title has no Escape button, so the window manager's close is refused.
-    EXPECT_FALSE(title->close());
-    EXPECT_EQ(desktop.windowOf("Title"), title);
-    EXPECT_TRUE(title->isVisible());
-
-    widget<QPushButton>("Title", "Command3")->click();
+    // The window manager's close is "終了する": no window is left behind.
+    EXPECT_FALSE(title->close()) << "the window does not close by itself";
     EXPECT_TRUE(game.host.ended());
     EXPECT_EQ(desktop.windowOf("Title"), nullptr);
+}
+
+TEST_F(DesktopFace, AVisitorsWindowGetsItsCloseBoxOnceTheTalkCanEnd) {
+    game.host.dispatch([&] {
+        putSampleMonster(game.state);
+        game.state.VisitorId = 1;
+        game.handOver("Title", "ComePerson");
+    });
+    desktop.refresh();
+    ScreenWindow* visit = desktop.windowOf("ComePerson");
+    ASSERT_NE(visit, nullptr);
+    EXPECT_FALSE(visit->windowFlags() & Qt::WindowCloseButtonHint) << "talk or ignore: the player chooses";
+    EXPECT_FALSE(visit->close());
+    EXPECT_EQ(desktop.windowOf("ComePerson"), visit) << "refused";
+
+    widget<QPushButton>("ComePerson", "Command1")->click();
+    ASSERT_EQ(desktop.windowOf("ComePerson"), visit);
+    EXPECT_TRUE(visit->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(visit->isVisible()) << "shown again with its new frame";
+    EXPECT_FALSE(visit->close());
+    EXPECT_EQ(desktop.windowOf("ComePerson"), nullptr) << "closed as by 話を終える";
+    ASSERT_NE(desktop.windowOf("BringUp"), nullptr);
+    EXPECT_TRUE(desktop.windowOf("BringUp")->isVisible());
+}
+
+TEST_F(DesktopFace, TabMovesBetweenButtonsAndEnterPressesTheFocusedOne) {
+    ScreenWindow* title = desktop.windowOf("Title");
+    ASSERT_NE(title, nullptr);
+    QApplication::setActiveWindow(title);
+    auto* first = widget<QPushButton>("Title", "Command1");
+    auto* second = widget<QPushButton>("Title", "Command2");
+    first->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(first->hasFocus());
+    QTest::keyClick(first, Qt::Key_Tab);
+    ASSERT_TRUE(second->hasFocus());
+
+    // The focus ring is the game's amber; other buttons keep their brown edge.
+    const QImage focused = second->grab().toImage();
+    const QImage plain = first->grab().toImage();
+    EXPECT_EQ(QColor(focused.pixel(focused.width() / 2, 0)), QColor("#c0822f"));
+    EXPECT_EQ(QColor(plain.pixel(plain.width() / 2, 0)), QColor("#a9824f"));
+
+    // A held key presses nothing: its repeats are meant for no button.
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(second, &held);
+    EXPECT_NE(desktop.windowOf("Title"), nullptr);
+
+    QTest::keyClick(second, Qt::Key_Return);
+    EXPECT_EQ(desktop.windowOf("Title"), nullptr);
+    ASSERT_NE(desktop.windowOf("MonsterLoad"), nullptr) << "育成の続きから";
+}
+
+TEST_F(DesktopFace, CtrlPlusGrowsEveryWindowAroundItsCentreAndTheNextStartKeepsIt) {
+    ScreenWindow* title = desktop.windowOf("Title");
+    ASSERT_NE(title, nullptr);
+    const QPointF centre = QRectF(title->frameGeometry()).center();
+    QTest::keyClick(title, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(desktop.zoomPercent(), 150);
+    EXPECT_EQ(title->size(), QSize(720, 540));
+    EXPECT_EQ(QRectF(title->frameGeometry()).center(), centre) << "still centred";
+    auto* start = widget<QPushButton>("Title", "Command1");
+    EXPECT_EQ(start->geometry(), QRect(225, 312, 270, 51));
+    EXPECT_EQ(start->font().pixelSize(), 18) << "text drawn at its new size";
+    EXPECT_EQ(settings.zoom(), 150) << "remembered";
+
+    // A window opened now opens grown; keys typed in a text box reach the window.
+    game.host.dispatch([&] { game.handOver("Title", "NewMonsters"); });
+    desktop.refresh();
+    ScreenWindow* entry = desktop.windowOf("NewMonsters");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->size(), QSize(480, 288));
+    QTest::keyClick(widget<QLineEdit>("NewMonsters", "TextName"), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(entry->size(), QSize(640, 384));
+    EXPECT_EQ(static_cast<TextBox*>(game.host.find("NewMonsters")->find("TextName"))->text, "") << "no text typed";
+    QTest::keyClick(entry, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(desktop.zoomPercent(), 150);
+    EXPECT_EQ(settings.zoom(), 150);
+
+    // The next start opens at the remembered zoom.
+    const DesktopZoom next = startZoom(std::nullopt, settings, QSize(800, 600));
+    EXPECT_EQ(next.start, 150);
+    Desktop again(game, next);
+    again.refresh();
+    ASSERT_NE(again.windowOf("NewMonsters"), nullptr);
+    EXPECT_EQ(again.windowOf("NewMonsters")->size(), QSize(480, 288));
+
+    // Ctrl+0 goes back to the screen's own choice and forgets the player's.
+    QTest::keyClick(entry, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(desktop.zoomPercent(), 100);
+    EXPECT_EQ(entry->size(), QSize(320, 192));
+    EXPECT_EQ(settings.zoom(), std::nullopt);
 }
 
 TEST_F(DesktopFace, TheOpeningIsBorderlessAndItsTimerRunsTheFrames) {
@@ -111,6 +209,11 @@ TEST_F(DesktopFace, TheOpeningIsBorderlessAndItsTimerRunsTheFrames) {
     EXPECT_TRUE(opening->isVisible());
     EXPECT_TRUE(opening->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(opening->windowFlags() & Qt::Tool, Qt::Tool) << "kept out of the task bar";
+
+    // The repeats of the Enter held on the title skip nothing.
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(opening, &held);
+    EXPECT_EQ(desktop.windowOf("Openings"), opening);
 
     const auto timers = opening->findChildren<QTimer*>();
     ASSERT_EQ(timers.size(), 1);
@@ -292,6 +395,50 @@ TEST_F(DesktopFace, AFileButtonTypesTheChosenPathThenClicks) {
     EXPECT_EQ(desktop.windowOf("PictureEntry"), nullptr);
     EXPECT_TRUE(game.state.HasPicture.isTrue());
     EXPECT_EQ(game.state.MonsterPicture.source, "ポチ.gif");
+}
+
+// Every screen's window, as the sample scene opens it: the window manager's
+// close box is there when the screen has a button that leaves or cancels,
+// and it is that button; screens whose only ways on are choices have none.
+TEST(WindowClose, EveryLeaveOrCancelButtonHasTheCloseBox) {
+    testing::application();
+    const std::map<std::string, std::string> leaving = {
+        {"Title", "終了する"},        {"NewMonsters", "キャンセル"}, {"MonsterLoad", "キャンセル"},
+        {"EMenu1", "キャンセル"},      {"DBug", "戻る"},             {"DeadMonster", "OK"},
+        {"ExtrasS", "キャンセル"},     {"ItemBox", "キャンセル"},     {"Bangai", "終了"},
+        {"ComePerson-17", "話を終える"}, {"GoingArena", "出る"},      {"EntryList", "閉じる"},
+        {"GoingShop", "出る"},         {"GoingGym", "出る"},          {"GoOut", "キャンセル"},
+        {"GoingTown", "帰宅"},         {"SkillBox", "キャンセル"},    {"SkillList", "キャンセル"},
+        {"Making", "キャンセル"},      {"Kettei", "キャンセル"},      {"EventsA", "家に帰る"},
+        {"EntryOr", "エントリーしない"},
+    };
+    // Leaving these is a choice with consequences, or there is nothing to leave.
+    const std::set<std::string> staying = {"BringUp", "HJuken",   "PictureEntry", "IhanForm",  "ComePerson",
+                                           "Fighting", "GoingDangeon", "GrandPrix", "Openings", "Endings"};
+    testing::TempDir player;
+    const GameFolder folder(player.path(), testing::dataDir());
+    std::ostringstream log;
+    std::set<std::string> seen;
+    for (const ScreenShot& shot : screenShots(folder)) {
+        const std::string key = leaving.count(shot.file) || staying.count(shot.file) ? shot.file : shot.screen;
+        withScreenWindow(shot, folder, Scale(), putSampleMonster,
+                         [&](ScreenWindow& window) {
+                             const Button* leave = window.screen().cancelButton;
+                             const bool closeBox = window.windowFlags() & Qt::WindowCloseButtonHint;
+                             if (!leaving.count(key) && !staying.count(key)) return true;
+                             seen.insert(key);
+                             if (staying.count(key)) {
+                                 EXPECT_EQ(leave, nullptr) << key;
+                                 EXPECT_FALSE(closeBox) << key;
+                                 return true;
+                             }
+                             EXPECT_TRUE(closeBox) << key;
+                             EXPECT_EQ(leave ? leave->caption : "(none)", leaving.at(key)) << key;
+                             return true;
+                         },
+                         log);
+    }
+    EXPECT_EQ(seen.size(), leaving.size() + staying.size()) << log.str();
 }
 
 }  // namespace

@@ -15,11 +15,14 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <type_traits>
 
 #include "gauge_view.h"
 #include "look.h"
 #include "picture_view.h"
+#include "text_fit.h"
 
 namespace kestrava {
 
@@ -45,6 +48,60 @@ void setPointer(QWidget* widget, const Control& control) {
     const Qt::CursorShape shape = control.onClick ? Qt::PointingHandCursor : Qt::ArrowCursor;
     if (widget->cursor().shape() != shape) widget->setCursor(shape);
 }
+
+// A caption as its box shows it, worked out again only when the caption, the
+// font or the box changed.
+class FittedText {
+public:
+    // Whether what is shown changed.
+    bool update(const std::string& caption, const QFont& font, QRect box) {
+        const QString text = qs(caption);
+        if (text == text_ && font == font_ && box.size() == box_) return false;
+        text_ = text;
+        font_ = font;
+        box_ = box.size();
+        const QString shown = fitText(text_, font_, box_);
+        if (shown == shown_) return false;
+        shown_ = shown;
+        return true;
+    }
+    const QString& shown() const { return shown_; }
+    // The whole text, for the tooltip, when the box cuts it.
+    QString whole() const { return shown_ == text_ ? QString() : text_; }
+
+private:
+    QString text_, shown_;
+    QFont font_;
+    QSize box_;
+};
+
+// Where the style draws the text of a button, an option button or a check box.
+QRect buttonTextBox(const QAbstractButton* button, QStyle::SubElement element) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(element, &option, button);
+}
+
+// A button that Enter and Return press when it has the focus, as Space does.
+// A held key does not press again: the next window's button must not take
+// the repeats of a key meant for this one.
+template <typename B>
+class EnterPresses : public B {
+public:
+    using B::B;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            B::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        if (!event->isAutoRepeat()) this->click();
+    }
+};
 
 // A label that tells when the player clicks it (the main screen's notice
 // line, for one).
@@ -87,9 +144,30 @@ std::function<void()> fileClickSender(ViewContext& ctx, const Button& b, QWidget
     };
 }
 
-class ButtonView : public ViewOf<QPushButton> {
+// A button, option button or check box: its caption fitted to its box, as
+// plain text (an ampersand stays an ampersand).
+template <typename W>
+class CaptionView : public ViewOf<W> {
 public:
-    ButtonView(Control& c, QWidget* parent, ViewContext& ctx) : ViewOf(c, parent) {
+    CaptionView(Control& c, QWidget* parent, QStyle::SubElement textArea) : ViewOf<W>(c, parent), textArea_(textArea) {}
+
+protected:
+    void syncCaption() {
+        W* widget = this->w();
+        if (!fitted_.update(this->control().caption, widget->font(), textBox())) return;
+        widget->setText(QString(fitted_.shown()).replace('&', QStringLiteral("&&")));
+        widget->setToolTip(fitted_.whole());
+    }
+    QRect textBox() const override { return buttonTextBox(this->w(), textArea_); }
+
+private:
+    QStyle::SubElement textArea_;
+    FittedText fitted_;
+};
+
+class ButtonView : public CaptionView<EnterPresses<QPushButton>> {
+public:
+    ButtonView(Control& c, QWidget* parent, ViewContext& ctx) : CaptionView(c, parent, QStyle::SE_PushButtonContents) {
         w()->setAutoDefault(false);
         w()->setCursor(Qt::PointingHandCursor);
         const auto& button = static_cast<const Button&>(c);
@@ -97,29 +175,30 @@ public:
     }
 
 protected:
-    void syncContent() override {
-        const QString text = plainCaption(control().caption);
-        if (w()->text() != text) w()->setText(text);
-    }
-
+    void syncContent() override { syncCaption(); }
 };
 
 class LabelView : public ViewOf<ClickableLabel> {
 public:
     LabelView(Control& c, QWidget* parent, ViewContext& ctx) : ViewOf(c, parent) {
         w()->setTextFormat(Qt::PlainText);
-        w()->setWordWrap(true);
+        // The text comes fitted to the box, in lines of its own.
+        w()->setWordWrap(false);
+        w()->setIndent(0);
         w()->onClicked = clickSender(ctx, c);
     }
 
 protected:
     void syncContent() override {
-        const QString text = qs(control().caption);
-        if (w()->text() != text) w()->setText(text);
+        if (fitted_.update(control().caption, w()->font(), textBox())) {
+            w()->setText(fitted_.shown());
+            w()->setToolTip(fitted_.whole());
+        }
         const Qt::Alignment a = alignment(control().align);
         if (w()->alignment() != a) w()->setAlignment(a);
         setPointer(w(), control());
     }
+    QRect textBox() const override { return w()->contentsRect(); }
     QString extraStyle() const override {
         if (!control().border) return {};
         QString style = "border: 2px inset #cdb48a; border-radius: 3px; padding: 0 5px;";
@@ -127,11 +206,13 @@ protected:
         return style;
     }
 
+private:
+    FittedText fitted_;
 };
 
-class OptionView : public ViewOf<QRadioButton> {
+class OptionView : public CaptionView<EnterPresses<QRadioButton>> {
 public:
-    OptionView(Control& c, QWidget* parent, ViewContext& ctx) : ViewOf(c, parent) {
+    OptionView(Control& c, QWidget* parent, ViewContext& ctx) : CaptionView(c, parent, QStyle::SE_RadioButtonContents) {
         QButtonGroup*& group = ctx.optionGroups[c.container];
         if (!group) group = new QButtonGroup(parent->window());
         group_ = group;
@@ -141,8 +222,7 @@ public:
 
 protected:
     void syncContent() override {
-        const QString text = plainCaption(control().caption);
-        if (w()->text() != text) w()->setText(text);
+        syncCaption();
         const bool chosen = static_cast<OptionButton&>(control()).chosen();
         if (w()->isChecked() == chosen) return;
         // The model may have no option chosen, which an exclusive group
@@ -156,16 +236,15 @@ private:
     QButtonGroup* group_;
 };
 
-class CheckView : public ViewOf<QCheckBox> {
+class CheckView : public CaptionView<EnterPresses<QCheckBox>> {
 public:
-    CheckView(Control& c, QWidget* parent, ViewContext& ctx) : ViewOf(c, parent) {
+    CheckView(Control& c, QWidget* parent, ViewContext& ctx) : CaptionView(c, parent, QStyle::SE_CheckBoxContents) {
         QObject::connect(w(), &QCheckBox::clicked, clickSender(ctx, c));
     }
 
 protected:
     void syncContent() override {
-        const QString text = plainCaption(control().caption);
-        if (w()->text() != text) w()->setText(text);
+        syncCaption();
         const bool checked = static_cast<CheckBox&>(control()).checked;
         if (w()->isChecked() != checked) w()->setChecked(checked);
     }
@@ -194,7 +273,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
-        const bool inserts = !event->text().isEmpty() && event->text().at(0).isPrint() && !event->matches(QKeySequence::Paste);
+        // Keys held with Ctrl, Alt or Meta insert nothing (Ctrl and + zooms).
+        const bool inserts = !event->text().isEmpty() && event->text().at(0).isPrint() && !event->matches(QKeySequence::Paste) &&
+                             !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
         if (limit > 0 && inserts && !hasSelectedText() && text().size() >= limit) {
             event->accept();
             return;
@@ -306,6 +387,7 @@ public:
 protected:
     void syncContent() override {
         auto& box = static_cast<PictureBox&>(control());
+        w()->setZoom(scale().factor());
         w()->setPicture(box.picture);
         w()->setStretch(box.stretch);
         w()->setBorder(box.border);
@@ -333,14 +415,13 @@ ControlView::ControlView(Control& control, QWidget* widget) : control_(control),
     widget_->setObjectName(QString::fromStdString(control_.name()));
 }
 
-void ControlView::sync() {
+void ControlView::sync(const Scale& scale) {
     if (!widget_) return;
-    const Rect g = control_.geometry;
-    const QRect geometry(g.x, g.y, g.w, g.h);
+    scale_ = scale;
+    const QRect geometry = scale.rect(control_.geometry);
     if (widget_->geometry() != geometry) widget_->setGeometry(geometry);
-    const QFont font = look::gameFont(control_.fontSize, control_.bold);
-    if (widget_->font() != font) widget_->setFont(font);
     syncStyle();
+    syncFont();
     syncContent();
     pulses_.follow(control_, widget_);
     if (widget_->isEnabled() != control_.enabled) widget_->setEnabled(control_.enabled);
@@ -351,13 +432,22 @@ void ControlView::syncStyle() {
     QString rules;
     if (control_.foreColor) rules += "color: " + look::cssColour(*control_.foreColor) + ";";
     if (control_.backColor && paintsBackColour()) rules += "background-color: " + look::cssColour(*control_.backColor) + ";";
-    rules += extraStyle();
+    rules += look::scaledStyle(extraStyle(), scale_);
     QString style;
     if (!rules.isEmpty()) style = "#" + widget_->objectName() + " {" + rules + "}";
     if (control_.foreColor) style += "#" + widget_->objectName() + ":disabled { color: #a89a88; }";
     if (style == style_) return;
     style_ = style;
     widget_->setStyleSheet(style);
+}
+
+void ControlView::syncFont() {
+    QFont font = look::gameFont(control_.fontSize, control_.bold, scale_);
+    // The box a text is drawn in shows once the style sheet is in force.
+    widget_->ensurePolished();
+    const QRect box = textBox();
+    if (box.isValid()) font = fontForHeight(font, box.height());
+    if (widget_->font() != font) widget_->setFont(font);
 }
 
 std::unique_ptr<ControlView> makeView(Control& control, QWidget* parent, ViewContext& context) {

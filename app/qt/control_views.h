@@ -12,6 +12,7 @@
 #include "event_sink.h"
 #include "pulse_effect.h"
 #include "ui/control.h"
+#include "zoom.h"
 
 class QButtonGroup;
 
@@ -27,22 +28,30 @@ public:
     Control& control() const { return control_; }
     QWidget* widget() const { return widget_; }
 
-    // Copies geometry, visibility, enabled state, looks and content.
-    void sync();
+    // Copies geometry, visibility, enabled state, looks and content, grown
+    // by the zoom.
+    void sync(const Scale& scale);
 
 protected:
     virtual void syncContent() = 0;
     // Whether the control's colours paint the widget's background.
     virtual bool paintsBackColour() const { return true; }
+    // Style rules of the view's own, in the core's pixels.
     virtual QString extraStyle() const { return {}; }
+    // Where the widget draws its text, for views whose text must fit; an
+    // empty box for the others.
+    virtual QRect textBox() const { return {}; }
+    const Scale& scale() const { return scale_; }
 
 private:
     void syncStyle();
+    void syncFont();
 
     Control& control_;
     QPointer<QWidget> widget_;
     QString style_;
     PulseFollower pulses_;
+    Scale scale_;
 };
 
 // Everything a view needs to send events: the sink, the screen's name, and

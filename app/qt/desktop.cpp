@@ -1,14 +1,31 @@
 #include "desktop.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <QScreen>
 #include <algorithm>
 
+#include "desktop_settings.h"
 #include "game.h"
+#include "look.h"
 
 namespace kestrava {
 
-Desktop::Desktop(Game& game) : game_(game) {}
+namespace {
+
+QRect availableArea(const QWidget* window) {
+    const QScreen* display = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return display ? display->availableGeometry() : QRect();
+}
+
+}  // namespace
+
+DesktopZoom startZoom(std::optional<int> asked, const DesktopSettings& settings, QSize available) {
+    const int automatic = automaticZoom(kLargestScreen, available);
+    return {asked.value_or(settings.zoom().value_or(automatic)), automatic, &settings};
+}
+
+Desktop::Desktop(Game& game, DesktopZoom zoom) : game_(game), zoom_(zoom), scale_(zoom.start) { look::apply(*qApp, scale_); }
 
 Desktop::~Desktop() {
     for (auto& [screen, window] : windows_) {
@@ -59,6 +76,29 @@ void Desktop::windowClose(const std::string& screen) {
     refresh();
 }
 
+void Desktop::zoom(ZoomKey key) {
+    int next = zoom_.automatic;
+    if (key == ZoomKey::In) next = zoomIn(scale_.percent());
+    if (key == ZoomKey::Out) next = zoomOut(scale_.percent());
+    // Ctrl+0 forgets the choice: the next start asks the screen again. A file
+    // that cannot be written leaves the zoom to this run.
+    if (zoom_.settings) (void)zoom_.settings->setZoom(key == ZoomKey::Reset ? std::nullopt : std::optional<int>(next));
+    setZoom(next);
+}
+
+void Desktop::setZoom(int percent) {
+    if (percent == scale_.percent()) return;
+    scale_ = Scale(percent);
+    look::apply(*qApp, scale_);
+    for (auto& [screen, window] : windows_) {
+        // Kept exact: a window zoomed in and out again comes back to its place.
+        const QPointF centre = QRectF(window->frameGeometry()).center();
+        window->setScale(scale_);
+        if (window->property("placed").toBool())
+            window->move(placeCentred(window->frameGeometry().size(), centre, availableArea(window)));
+    }
+}
+
 void Desktop::drop(ScreenWindow* window) {
     window->retire();
     window->hide();
@@ -69,10 +109,8 @@ void Desktop::drop(ScreenWindow* window) {
 void Desktop::present(ScreenWindow* window) {
     if (!window->property("placed").toBool()) {
         window->setProperty("placed", true);
-        if (QScreen* display = QGuiApplication::primaryScreen()) {
-            const QRect area = display->availableGeometry();
-            window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
-        }
+        const QRect area = availableArea(window);
+        window->move(placeCentred(window->frameGeometry().size(), QRectF(area).center(), area));
     }
     window->show();
     window->raise();
@@ -102,7 +140,7 @@ void Desktop::refresh() {
 
     for (Screen* screen : screens) {
         ScreenWindow*& window = windows_[screen];
-        if (!window) window = new ScreenWindow(*screen, *this);
+        if (!window) window = new ScreenWindow(*screen, *this, scale_);
         else window->sync();
     }
     // Hide before showing, so that the window shown last has the focus.

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "zoom.h"
+
 namespace kestrava {
 
 class EventSink {
@@ -18,6 +20,9 @@ public:
     virtual void key(const std::string& screen, const std::string& key) = 0;
     virtual void tick(const std::string& screen, const std::string& timer) = 0;
     virtual void windowClose(const std::string& screen) = 0;
+    // The game's own zoom, for every window at once; the core knows nothing
+    // of it.
+    virtual void zoom(ZoomKey key) = 0;
 };
 
 // A sink for windows that only show (pictures of the screens): the player's
@@ -31,6 +36,7 @@ public:
     void key(const std::string&, const std::string&) override {}
     void tick(const std::string&, const std::string&) override {}
     void windowClose(const std::string&) override {}
+    void zoom(ZoomKey) override {}
 };
 
 }  // namespace kestrava

@@ -82,6 +82,32 @@ void putSampleMonster(GameState& s) {
     s.ExtrasUnlocked = TrueFalse::of(false);
 }
 
+std::vector<std::string> longestNames() {
+    std::string kana;
+    while (kana.size() < 246) kana += "ながいなまえのモンスター";
+    kana.resize(246);  // every kana is three bytes: the cut falls between two
+    return {kana, std::string(246, 'W')};
+}
+
+void putLongNamedMonster(GameState& s, const std::string& name) {
+    putSampleMonster(s);
+    s.MonsterName = name;
+    s.Item1 = "高級ビタミンドリンク";
+    s.Item2 = "インドメタシンＭＡＸ";
+    s.Item3 = "エクスメディシン";
+    s.Item4 = "Hybridマネキン";
+    s.Item5 = "ミドルメディシン";
+    s.Item6 = "プロテインＭＡＸ";
+    // "OR", the name and ".kss" make a file name of 250 bytes.
+    s.Skill1 = "OR" + longestNames().front().substr(0, 243);
+    s.Skill2 = "ジャーマンスープレックス";
+    s.Skill3 = "ダイナマイトファクター";
+    s.Skill4 = "スパイダーパルティザン";
+    s.Skill5 = "デッドエレクティヴ";
+    s.Skill6 = "クー・デ・グラース";
+    s.Skill7 = "Ωインセクトズーム";
+}
+
 namespace {
 
 // The saves the load screen lists: the sample monster saved last, three more
@@ -241,6 +267,11 @@ const std::vector<SampleVariant>& sampleVariants() {
                          s.AwayFromHome = TrueFalse::of(true);
                      },
                      [](Game& game) { (void)game.host.click("ComePerson", "Command1"); }});
+        // Names as long as a save may hold, cut to their boxes: the main
+        // screen, a battle, and the skill box with the player's own skill.
+        v.push_back({"BringUp-long-name", "BringUp", [](GameState& s) { putLongNamedMonster(s, longestNames().front()); }});
+        v.push_back({"Fighting-long-name", "Fighting", [](GameState& s) { putLongNamedMonster(s, longestNames().back()); }});
+        v.push_back({"SkillBox-long-names", "SkillBox", [](GameState& s) { putLongNamedMonster(s, longestNames().front()); }});
         // A gym's longest captions on its buttons; a skill name refused on the
         // making screen; a design refused on the dialog.
         v.push_back({"GoingGym-special", "GoingGym", [](GameState& s) { s.FacilityName = "小峰道場"; },

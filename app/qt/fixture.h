@@ -13,6 +13,15 @@ class Game;
 
 void putSampleMonster(GameState& state);
 
+// Monster names as long as a save file may hold (246 bytes of UTF-8): one in
+// kana (three bytes a character) and one in wide Latin letters without a
+// space (one byte each, and no place to break a line).
+std::vector<std::string> longestNames();
+// The sample monster called `name`, with the items of the longest names in
+// every slot and long skills: one of the player's own as long as its file
+// name allows (its file is missing), and the longest built-in ones.
+void putLongNamedMonster(GameState& state, const std::string& name);
+
 // Shows a screen as a player would meet it with the sample monster: the
 // battle screen with an opponent on it, the death screen with a cause, the
 // violation screen with an ability below the floor.

@@ -1,7 +1,14 @@
 #include "look.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPalette>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <algorithm>
 
 // The resources live in a static library: they must be pulled in by hand,
 // from the global namespace.
@@ -19,6 +26,7 @@ QWidget {
     color: #3b2a1a;
 }
 QPushButton {
+    outline: none;
     border: 1px solid #a9824f;
     border-radius: 6px;
     padding: 2px 6px;
@@ -34,6 +42,10 @@ QPushButton:pressed {
 }
 QPushButton:focus {
     border: 2px solid #c0822f;
+    padding: 1px 5px;
+}
+QPushButton:focus:pressed {
+    padding-top: 2px;
 }
 QPushButton:disabled {
     color: #a89a88;
@@ -62,7 +74,7 @@ QComboBox::drop-down {
     border: none;
 }
 QComboBox::down-arrow {
-    image: url(:/kestrava/arrow-down.xpm);
+    image: url(@ARROW@);
 }
 QComboBox QAbstractItemView {
     background: #fffdf8;
@@ -90,6 +102,12 @@ QGroupBox::title {
 QRadioButton, QCheckBox {
     spacing: 5px;
     background: transparent;
+    border: 1px solid transparent;
+    border-radius: 4px;
+    outline: none;
+}
+QRadioButton:focus, QCheckBox:focus {
+    border-color: #c0822f;
 }
 QRadioButton::indicator, QCheckBox::indicator {
     width: 12px;
@@ -110,7 +128,7 @@ QRadioButton::indicator:checked {
     background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 #b8651a, stop:0.45 #d4812e, stop:0.55 #fffdf8, stop:1 #fffdf8);
 }
 QCheckBox::indicator:checked {
-    image: url(:/kestrava/check-mark.xpm);
+    image: url(@CHECK@);
 }
 QRadioButton::indicator:disabled, QCheckBox::indicator:disabled {
     border-color: #cdbfa8;
@@ -126,16 +144,69 @@ QToolTip {
 }
 )";
 
+// The drop-down arrow and the check mark, drawn at the zoom: a style sheet
+// takes pictures from files only, so they are written to a folder of this
+// run, with the "@2x" and "@3x" forms that Qt takes on screens of a higher
+// scale. Without a folder the built-in pictures serve at their own size.
+QString indicatorFile(const char* name, QSize size, const Scale& scale, void (*draw)(QPainter&, QSize)) {
+    static QTemporaryDir folder;
+    const QString fallback = QStringLiteral(":/kestrava/%1.xpm").arg(QLatin1String(name));
+    if (!folder.isValid()) return fallback;
+    const QString base = folder.filePath(QStringLiteral("%1-%2").arg(QLatin1String(name)).arg(scale.percent()));
+    const QString file = base + QStringLiteral(".png");
+    if (QFile::exists(file)) return file;
+    for (int ratio : {3, 2, 1}) {
+        QImage picture(scale.size(size.width(), size.height()) * ratio, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw(painter, picture.size());
+        painter.end();
+        const QString suffix = ratio == 1 ? QStringLiteral(".png") : QStringLiteral("@%1x.png").arg(ratio);
+        if (!picture.save(base + suffix, "PNG")) return fallback;
+    }
+    return file;
+}
+
+void drawArrow(QPainter& p, QSize size) {
+    QPainterPath arrow;
+    arrow.moveTo(0, 0);
+    arrow.lineTo(size.width(), 0);
+    arrow.lineTo(size.width() / 2.0, size.height());
+    arrow.closeSubpath();
+    p.fillPath(arrow, QColor(0x7a, 0x5a, 0x32));
+}
+
+void drawCheck(QPainter& p, QSize size) {
+    const double w = size.width(), h = size.height();
+    p.setPen(QPen(QColor(0x8a, 0x4f, 0x12), w / 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({QPointF(w * 0.12, h * 0.5), QPointF(w * 0.4, h * 0.78), QPointF(w * 0.9, h * 0.18)}));
+}
+
 }  // namespace
 
 int pixelsForPoints(int points) { return (points * 96 + 36) / 72; }
 
-QFont gameFont(int points, bool bold) {
+QFont gameFont(int points, bool bold, const Scale& scale) {
     QFont font(kFamily);
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelsForPoints(points));
+    font.setPixelSize(std::max(1, scale.px(pixelsForPoints(points))));
     font.setBold(bold);
     return font;
+}
+
+QString scaledStyle(const QString& style, const Scale& scale) {
+    static const QRegularExpression length(QStringLiteral("\\b(\\d+)px\\b"));
+    QString out;
+    qsizetype from = 0;
+    for (auto it = length.globalMatch(style); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const int logical = m.captured(1).toInt();
+        out += style.mid(from, m.capturedStart() - from);
+        out += QString::number(logical == 0 ? 0 : std::max(1, scale.px(logical))) + QStringLiteral("px");
+        from = m.capturedEnd();
+    }
+    return out + style.mid(from);
 }
 
 QColor colour(Rgb rgb) { return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | rgb)); }
@@ -144,10 +215,13 @@ QString cssColour(Rgb rgb) { return colour(rgb).name(QColor::HexRgb); }
 
 QColor windowColour() { return QColor(0xF6, 0xEC, 0xD8); }
 
-void apply(QApplication& app) {
+void apply(QApplication& app, const Scale& scale) {
     loadLookResources();
-    app.setFont(gameFont(9));
-    app.setStyleSheet(QString::fromUtf8(kStyleSheet));
+    app.setFont(gameFont(9, false, scale));
+    QString sheet = scaledStyle(QString::fromUtf8(kStyleSheet), scale);
+    sheet.replace(QStringLiteral("@ARROW@"), indicatorFile("arrow-down", QSize(9, 5), scale, drawArrow));
+    sheet.replace(QStringLiteral("@CHECK@"), indicatorFile("check-mark", QSize(10, 10), scale, drawCheck));
+    app.setStyleSheet(sheet);
     QPalette palette = app.palette();
     palette.setColor(QPalette::Window, windowColour());
     palette.setColor(QPalette::WindowText, QColor(0x3b, 0x2a, 0x1a));

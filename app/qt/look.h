@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "ui/control.h"
+#include "zoom.h"
 
 class QApplication;
 
@@ -16,8 +17,13 @@ namespace kestrava::look {
 // points are turned into pixels at that resolution, whatever the display's.
 int pixelsForPoints(int points);
 
-// Noto Sans CJK JP (Japanese glyphs throughout) at the given size.
-QFont gameFont(int points, bool bold = false);
+// Noto Sans CJK JP (Japanese glyphs throughout) at the given size, grown with
+// the zoom: text is always drawn at its real size, never blown up.
+QFont gameFont(int points, bool bold = false, const Scale& scale = Scale());
+
+// A style sheet with every length ("6px") grown by the zoom, at least 1px
+// where it was not 0.
+QString scaledStyle(const QString& style, const Scale& scale);
 
 QColor colour(Rgb rgb);
 QString cssColour(Rgb rgb);
@@ -25,7 +31,8 @@ QString cssColour(Rgb rgb);
 // The window background when a screen sets no colour of its own.
 QColor windowColour();
 
-// Sets the application font and the style sheet.
-void apply(QApplication& app);
+// Sets the application font, palette and style sheet at the zoom; applied
+// again when the zoom changes.
+void apply(QApplication& app, const Scale& scale = Scale());
 
 }  // namespace kestrava::look

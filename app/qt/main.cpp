@@ -1,20 +1,26 @@
-// kestrava [--dir PATH] [--render-screens DIR]: the desktop game.
+// kestrava [--dir PATH] [--zoom PERCENT] [--render-screens DIR]: the desktop game.
 #include <QApplication>
 #include <QIcon>
+#include <QScreen>
+#include <charconv>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "desktop.h"
 #include "file_picture_importer.h"
+#include "desktop_settings.h"
 #include "game.h"
 #include "look.h"
 #include "render_screens.h"
 #include "sdl_sound_backend.h"
+#include "zoom.h"
 
 namespace {
 
-const char* const kUsage = "usage: kestrava [--dir PATH] [--render-screens DIR]\n"
+const char* const kUsage = "usage: kestrava [--dir PATH] [--zoom PERCENT] [--render-screens DIR]\n"
                            "  --dir PATH             the player's folder (saves, settings, own skills)\n"
+                           "  --zoom PERCENT         open at 100, 150, 200, 250 or 300 %, for this run only\n"
                            "  --render-screens DIR   write a picture of every screen to DIR and quit\n";
 
 // The game's icon in every size the build drew, found beside the data as the
@@ -30,16 +36,30 @@ QIcon gameIcon(const std::filesystem::path& dataDir) {
     return icon;
 }
 
+std::optional<int> zoomArgument(const std::string& text) {
+    int percent = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), percent);
+    if (error != std::errc() || end != text.data() + text.size() || !kestrava::isZoomStep(percent)) return std::nullopt;
+    return percent;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace kestrava;
     std::string dir, renderDir;
+    std::optional<int> zoom;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--dir" && i + 1 < argc) dir = argv[++i];
         else if (arg == "--render-screens" && i + 1 < argc) renderDir = argv[++i];
-        else if (arg == "--help" || arg == "-h") {
+        else if (arg == "--zoom" && i + 1 < argc) {
+            zoom = zoomArgument(argv[++i]);
+            if (!zoom) {
+                std::cerr << "kestrava: the zoom is one of 100, 150, 200, 250 and 300\n" << kUsage;
+                return 2;
+            }
+        } else if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
             return 0;
         } else {
@@ -55,17 +75,24 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(KESTRAVA_APP_ID);
     // Windows come and go as screens hand over; the game says when it ends.
     QApplication::setQuitOnLastWindowClosed(false);
-    look::apply(app);
 
     const std::filesystem::path dataDir = GameFolder::dataDirBeside(argv[0]);
     QApplication::setWindowIcon(gameIcon(dataDir));
-    if (!renderDir.empty()) return renderScreens(renderDir, dataDir, std::cout) ? 0 : 1;
+    if (!renderDir.empty()) {
+        const Scale scale(zoom.value_or(100));
+        look::apply(app, scale);
+        return renderScreens(renderDir, dataDir, scale, std::cout) ? 0 : 1;
+    }
 
     GameFolder folder(dir.empty() ? GameFolder::defaultPlayerDir() : std::filesystem::path(dir), dataDir);
     if (auto prepared = folder.preparePlayerDir(); !prepared) {
         std::cerr << "kestrava: " << prepared.error() << "\n";
         return 1;
     }
+    const DesktopSettings settings(folder.playerDir() / DesktopSettings::kFileName);
+    const QScreen* display = QGuiApplication::primaryScreen();
+    const DesktopZoom opening = startZoom(zoom, settings, display ? display->availableGeometry().size() : QSize());
+
     Clock clock;
     Random random(clock);
     SdlSoundBackend speakers;
@@ -73,7 +100,7 @@ int main(int argc, char** argv) {
     Game game(folder, random, sound);
     FilePictureImporter importer;
     game.importer = &importer;
-    Desktop desktop(game);
+    Desktop desktop(game, opening);
     game.start();
     desktop.refresh();
     if (game.host.ended()) return 0;

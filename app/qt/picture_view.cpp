@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 #include "look.h"
 
@@ -17,12 +18,43 @@ QImage toImage(const Picture& picture) {
     return image;
 }
 
-QRect placePicture(QSize picture, QRect box, bool stretch) {
-    if (!stretch) return QRect(box.topLeft(), picture);
+QRect placePicture(QSize picture, QRect box, bool stretch, double zoom) {
+    if (!stretch) return QRect(box.topLeft(), QSize(static_cast<int>(std::lround(picture.width() * zoom)),
+                                                    static_cast<int>(std::lround(picture.height() * zoom))));
     if (picture.isEmpty() || box.isEmpty()) return {};
     const QSize fitted = picture.scaled(box.size(), Qt::KeepAspectRatio);
     return QRect(box.x() + (box.width() - fitted.width()) / 2, box.y() + (box.height() - fitted.height()) / 2, fitted.width(),
                  fitted.height());
+}
+
+QImage scalePicture(const QImage& picture, QSize size) {
+    if (picture.isNull() || size.isEmpty()) return {};
+    if (size == picture.size()) return picture;
+    const int w = picture.width(), h = picture.height();
+    if (size.width() % w == 0 && size.height() % h == 0) return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (size.width() > w && size.height() > h) {
+        const QSize whole(w * ((size.width() + w - 1) / w), h * ((size.height() + h - 1) / h));
+        return picture.scaled(whole, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+            .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void ScaledPicture::setSource(const QImage& source) {
+    source_ = source;
+    scaled_ = {};
+}
+
+void ScaledPicture::draw(QPainter& painter, const QRect& target, qreal devicePixelRatio) {
+    if (source_.isNull() || target.isEmpty()) return;
+    const QSize device(static_cast<int>(std::lround(target.width() * devicePixelRatio)),
+                       static_cast<int>(std::lround(target.height() * devicePixelRatio)));
+    if (scaled_.size() != device || scaled_.devicePixelRatio() != devicePixelRatio) {
+        scaled_ = scalePicture(source_, device);
+        scaled_.setDevicePixelRatio(devicePixelRatio);
+    }
+    // Drawn at its own size: the painter does no scaling of its own.
+    painter.drawImage(target.topLeft(), scaled_);
 }
 
 PictureView::PictureView(QWidget* parent) : QWidget(parent) {}
@@ -30,7 +62,7 @@ PictureView::PictureView(QWidget* parent) : QWidget(parent) {}
 void PictureView::setPicture(const Picture& picture) {
     if (picture == picture_) return;
     picture_ = picture;
-    image_ = toImage(picture_);
+    image_.setSource(toImage(picture_));
     update();
 }
 
@@ -58,7 +90,18 @@ void PictureView::setCaption(const QString& caption) {
     update();
 }
 
-QRect PictureView::inside() const { return border_ ? rect().adjusted(2, 2, -2, -2) : rect(); }
+void PictureView::setZoom(double zoom) {
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
+    update();
+}
+
+int PictureView::thickness(int logical) const { return std::max(1, static_cast<int>(std::lround(logical * zoom_))); }
+
+QRect PictureView::inside() const {
+    const int edge = thickness(2);
+    return border_ ? rect().adjusted(edge, edge, -edge, -edge) : rect();
+}
 
 void PictureView::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -68,29 +111,24 @@ void PictureView::paintEvent(QPaintEvent*) {
     const QRect box = inside();
     if (!image_.isNull()) {
         p.setClipRect(box);
-        const QRect target = placePicture(image_.size(), box, stretch_);
-        // Small pixel art grown by two or more keeps its crisp pixels; scenes
-        // and shrunk pictures are smoothed.
-        const bool pixelArt = target.width() >= 2 * image_.width() && image_.width() <= 96;
-        p.setRenderHint(QPainter::SmoothPixmapTransform, !pixelArt);
-        p.drawImage(target, image_);
+        image_.draw(p, placePicture(image_.sourceSize(), box, stretch_, zoom_), devicePixelRatioF());
         p.setClipping(false);
     } else if (!caption_.isEmpty()) {
         p.setPen(QColor(0x8a, 0x76, 0x5a));
         p.drawText(box.adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, caption_);
     }
     if (border_) {
-        // A sunken panel: dark on the top and left, light on the bottom and right.
-        const QRect r = rect().adjusted(0, 0, -1, -1);
-        p.setPen(QColor(0x9a, 0x80, 0x5c));
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(QColor(0xff, 0xfd, 0xf6));
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomRight());
-        p.setPen(QColor(0xc9, 0xb2, 0x8c));
-        p.drawLine(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + 1);
-        p.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 1);
+        // A sunken panel: dark on the top and left, light on the bottom and
+        // right, a softer line inside the dark one; each line as thick as the
+        // zoom makes a pixel.
+        const int t = thickness(1);
+        const QRect r = rect();
+        p.fillRect(r.left(), r.top(), r.width(), t, QColor(0x9a, 0x80, 0x5c));
+        p.fillRect(r.left(), r.top(), t, r.height(), QColor(0x9a, 0x80, 0x5c));
+        p.fillRect(r.left(), r.bottom() - t + 1, r.width(), t, QColor(0xff, 0xfd, 0xf6));
+        p.fillRect(r.right() - t + 1, r.top(), t, r.height(), QColor(0xff, 0xfd, 0xf6));
+        p.fillRect(r.left() + t, r.top() + t, r.width() - 3 * t, t, QColor(0xc9, 0xb2, 0x8c));
+        p.fillRect(r.left() + t, r.top() + t, t, r.height() - 3 * t, QColor(0xc9, 0xb2, 0x8c));
     }
     if (!isEnabled()) p.fillRect(rect(), QColor(0xF6, 0xEC, 0xD8, 110));
 }

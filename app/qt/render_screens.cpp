@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QTemporaryDir>
-#include <functional>
 
 #include "file_picture_importer.h"
 #include "fixture.h"
@@ -36,48 +35,51 @@ struct QuietGame {
     Game game;
 };
 
-// One fresh game a picture; the player's folder is a temporary one so that
-// nothing the player owns is read or written.
-bool renderOne(const std::string& name, const GameFolder& folder, const std::filesystem::path& file, std::ostream& log,
-               const SampleVariant* variant = nullptr) {
+}  // namespace
+
+std::vector<ScreenShot> screenShots(const GameFolder& folder) {
+    std::vector<ScreenShot> shots;
+    for (const std::string& name : screensToRender(QuietGame(folder).game)) shots.push_back({name, name});
+    for (const SampleVariant& v : sampleVariants()) shots.push_back({v.file, v.screen, &v});
+    return shots;
+}
+
+bool withScreenWindow(const ScreenShot& shot, const GameFolder& folder, const Scale& scale,
+                      const std::function<void(GameState&)>& monster, const std::function<bool(ScreenWindow&)>& look,
+                      std::ostream& log) {
     QuietGame quiet(folder);
     Game& game = quiet.game;
-    putSampleMonster(game.state);
-    if (variant && variant->prepare) variant->prepare(game.state);
-    showSampleScene(game, name);
-    if (variant && variant->after) game.host.dispatch([&] { variant->after(game); });
+    monster(game.state);
+    if (shot.variant && shot.variant->prepare) shot.variant->prepare(game.state);
+    showSampleScene(game, shot.screen);
+    if (shot.variant && shot.variant->after) game.host.dispatch([&] { shot.variant->after(game); });
 
-    Screen* screen = game.host.find(name);
+    Screen* screen = game.host.find(shot.screen);
     if (!screen || !screen->visible) {
-        log << name << ": not shown after opening, no picture\n";
+        log << shot.file << ": not shown after opening, no picture\n";
         return false;
     }
     NoEvents nowhere;
-    ScreenWindow window(*screen, nowhere);
+    ScreenWindow window(*screen, nowhere, scale);
     window.setAttribute(Qt::WA_DontShowOnScreen);
     window.show();
     // An effect the scene started is caught a quarter into its play, where a
     // struck picture swings furthest.
     holdEffectsAt(&window, 0.25);
-    const QImage picture = window.grab().toImage();
+    const bool good = look(window);
     window.hide();
-    if (!picture.save(QString::fromStdString(file.string()), "PNG")) {
-        log << name << ": cannot write " << file.string() << "\n";
-        return false;
-    }
-    log << file.string() << "\n";
-    return true;
+    return good;
 }
 
-}  // namespace
-
-bool renderScreens(const std::filesystem::path& outDir, const std::filesystem::path& dataDir, std::ostream& log) {
+bool renderScreens(const std::filesystem::path& outDir, const std::filesystem::path& dataDir, const Scale& scale,
+                   std::ostream& log) {
     std::error_code ec;
     std::filesystem::create_directories(outDir, ec);
     if (ec) {
         log << "cannot create " << outDir.string() << ": " << ec.message() << "\n";
         return false;
     }
+    // A temporary player folder: nothing the player owns is read or written.
     QTemporaryDir player;
     if (!player.isValid()) {
         log << "cannot make a temporary player folder\n";
@@ -85,12 +87,17 @@ bool renderScreens(const std::filesystem::path& outDir, const std::filesystem::p
     }
     GameFolder folder(player.path().toStdString(), dataDir);
 
-    const std::vector<std::string> names = screensToRender(QuietGame(folder).game);
     bool allWritten = true;
-    for (const std::string& name : names)
-        allWritten = renderOne(name, folder, outDir / (name + ".png"), log) && allWritten;
-    for (const SampleVariant& v : sampleVariants())
-        allWritten = renderOne(v.screen, folder, outDir / (v.file + ".png"), log, &v) && allWritten;
+    for (const ScreenShot& shot : screenShots(folder)) {
+        const std::filesystem::path file = outDir / (shot.file + ".png");
+        const bool written = withScreenWindow(shot, folder, scale, putSampleMonster, [&](ScreenWindow& window) {
+            if (window.grab().toImage().save(QString::fromStdString(file.string()), "PNG")) return true;
+            log << shot.file << ": cannot write " << file.string() << "\n";
+            return false;
+        }, log);
+        if (written) log << file.string() << "\n";
+        allWritten = written && allWritten;
+    }
     return allWritten;
 }
 

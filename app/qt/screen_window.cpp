@@ -10,7 +10,8 @@
 
 namespace kestrava {
 
-ScreenWindow::ScreenWindow(Screen& screen, EventSink& sink) : QWidget(nullptr), screen_(screen), sink_(sink) {
+ScreenWindow::ScreenWindow(Screen& screen, EventSink& sink, Scale scale)
+    : QWidget(nullptr), screen_(screen), sink_(sink), scale_(scale) {
     setObjectName(QString::fromStdString(screen_.name()));
     setAttribute(Qt::WA_InputMethodEnabled);
     appliedFlags_ = flagsFor();
@@ -53,7 +54,9 @@ Qt::WindowFlags ScreenWindow::flagsFor() const {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
     if (screen_.borderless) flags |= Qt::FramelessWindowHint;
     else flags |= Qt::WindowTitleHint;
-    if (screen_.closeBox && !screen_.borderless) flags |= Qt::WindowCloseButtonHint;
+    // The close box is there when closing does something: it presses the
+    // screen's cancel or leave button, as Escape does.
+    if ((screen_.closeBox || screen_.cancelButton) && !screen_.borderless) flags |= Qt::WindowCloseButtonHint;
     // A tool window stays out of the task bar.
     if (!screen_.inTaskbar) flags |= Qt::Tool;
     return flags;
@@ -63,7 +66,8 @@ void ScreenWindow::sync() {
     if (retired_) return;
     const QString title = QString::fromStdString(screen_.caption);
     if (windowTitle() != title) setWindowTitle(title);
-    if (size() != QSize(screen_.width, screen_.height) || minimumSize() != maximumSize()) setFixedSize(screen_.width, screen_.height);
+    const QSize size = scale_.size(screen_.width, screen_.height);
+    if (this->size() != size || minimumSize() != maximumSize()) setFixedSize(size);
     const Qt::WindowFlags flags = flagsFor();
     if (appliedFlags_ != flags) {
         const bool shown = isVisible();
@@ -73,14 +77,20 @@ void ScreenWindow::sync() {
     }
     if (isEnabled() != screen_.enabled) setEnabled(screen_.enabled);
     syncWindowStyle();
-    for (auto& view : views_) view->sync();
+    for (auto& view : views_) view->sync(scale_);
     syncTimers();
+}
+
+void ScreenWindow::setScale(Scale scale) {
+    scale_ = scale;
+    update();
+    sync();
 }
 
 void ScreenWindow::syncWindowStyle() {
     if (!(screen_.background == background_)) {
         background_ = screen_.background;
-        backgroundImage_ = toImage(background_);
+        backgroundImage_.setSource(toImage(background_));
         update();
     }
     QPalette p = palette();
@@ -121,15 +131,19 @@ QWidget* ScreenWindow::widgetOf(const std::string& control) const {
 void ScreenWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Window));
-    if (backgroundImage_.isNull()) return;
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(rect(), backgroundImage_);
+    backgroundImage_.draw(p, rect(), devicePixelRatioF());
 }
 
 void ScreenWindow::keyPressEvent(QKeyEvent* event) {
-    // Escape, Enter and Space reach the window when the focused control has
-    // no use for them (an open drop-down list closes itself first, a focused
-    // button takes Space); the core decides what they mean on this screen.
+    // Keys reach the window when the focused control has no use for them.
+    if (const auto zoom = zoomKeyOf(event->key(), event->modifiers())) {
+        event->accept();
+        if (!retired_) sink_.zoom(*zoom);
+        return;
+    }
+    // Escape, Enter and Space reach it when the focused control has no use
+    // for them (an open drop-down list closes itself first, a focused button
+    // takes Enter and Space); the core decides what they mean on this screen.
     const char* key = nullptr;
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
         switch (event->key()) {
@@ -145,7 +159,9 @@ void ScreenWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
-    if (!retired_) sink_.key(screen_.name(), key);
+    // A held key counts once: its repeats must not reach the next window
+    // (a held Enter that opened the opening would skip it at once).
+    if (!retired_ && !event->isAutoRepeat()) sink_.key(screen_.name(), key);
 }
 
 void ScreenWindow::closeEvent(QCloseEvent* event) {

@@ -11,7 +11,9 @@
 
 #include "control_views.h"
 #include "event_sink.h"
+#include "picture_view.h"
 #include "ui/screen.h"
+#include "zoom.h"
 
 class QTimer;
 
@@ -20,7 +22,7 @@ namespace kestrava {
 class ScreenWindow : public QWidget {
     Q_OBJECT
 public:
-    ScreenWindow(Screen& screen, EventSink& sink);
+    ScreenWindow(Screen& screen, EventSink& sink, Scale scale = Scale());
     ~ScreenWindow() override;
 
     Screen& screen() const { return screen_; }
@@ -28,6 +30,9 @@ public:
     // Copies the window's caption, size, style, enabled state and every
     // control and timer from the model. Does not show or hide the window.
     void sync();
+    // Grows or shrinks the window and everything in it to another zoom.
+    void setScale(Scale scale);
+    const Scale& scale() const { return scale_; }
     // Stops the timers for good: the screen has left the model and must not
     // be touched again.
     void retire();
@@ -53,11 +58,12 @@ private:
 
     Screen& screen_;
     EventSink& sink_;
+    Scale scale_;
     std::map<const Control*, class QButtonGroup*> optionGroups_;
     std::vector<std::unique_ptr<ControlView>> views_;
     std::vector<TimerLink> timers_;
     Picture background_;
-    QImage backgroundImage_;
+    ScaledPicture backgroundImage_;
     Qt::WindowFlags appliedFlags_;
     bool retired_ = false;
 };

@@ -35,6 +35,7 @@ GoingArena::GoingArena(Game& g) : Screen(g, "GoingArena", "", 532, 306) {
     Command2.onClick = [this] { challengeNextRank(); };
     Command3.onClick = [this] { game.host.show("EntryList"); };
     Command4.onClick = [this] { leave(); };
+    cancelButton = &Command4;
 }
 
 void GoingArena::opening() {

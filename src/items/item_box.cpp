@@ -16,6 +16,7 @@ ItemBox::ItemBox(Game& g) : Screen(g, "ItemBox", "アイテム袋", 512, 190) {
         discards[static_cast<size_t>(n - 1)]->onClick = [this, n] { discard(n); };
     }
     Command7.onClick = [this] { leave(); };
+    cancelButton = &Command7;
 }
 
 std::array<Button*, 6> ItemBox::slotButtons() { return {&Command1, &Command2, &Command3, &Command4, &Command5, &Command6}; }

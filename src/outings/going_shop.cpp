@@ -31,6 +31,7 @@ GoingShop::GoingShop(Game& g) : Screen(g, "GoingShop", "", 568, 304) {
     Command2.onClick = [this] { press(Command2); };
     Command3.onClick = [this] { press(Command3); };
     Command4.onClick = [this] { leave(); };
+    cancelButton = &Command4;
 }
 
 void GoingShop::opening() {

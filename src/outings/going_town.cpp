@@ -24,6 +24,7 @@ GoingTown::GoingTown(Game& g) : Screen(g, "GoingTown", "", 518, 304) {
         else openFacility(Command4, "GoingArena");
     };
     ToTheHome.onClick = [this] { comeHome(); };
+    cancelButton = &ToTheHome;
 }
 
 void GoingTown::opening() {

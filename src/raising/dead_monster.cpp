@@ -16,6 +16,7 @@ DeadMonster::DeadMonster(Game& g) : Screen(g, "DeadMonster", "Dead", 360, 148) {
         game.sound.send("close bgm");
         game.host.endProgram();
     };
+    cancelButton = &Command1;
 }
 
 void DeadMonster::opening() { Label2.caption = state.DeathCause.str(); }

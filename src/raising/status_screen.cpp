@@ -7,6 +7,7 @@ namespace kestrava {
 DBug::DBug(Game& g) : Screen(g, "DBug", "ステータス", 310, 380) {
     for (Label* value : {&EName, &EKind, &HP, &AP, &DP, &PP, &SP, &IP, &RN, &ECondition, &FG, &FGFG, &TI}) value->bold = true;
     Command1.onClick = [this] { game.handOver(name(), "BringUp"); };
+    cancelButton = &Command1;
 }
 
 void DBug::opening() {

@@ -21,6 +21,7 @@ Title::Title(Game& g) : Screen(g, "Title", "Kestrava", 480, 360) {
         game.sound.send("close bgm");
         game.host.endProgram();
     };
+    cancelButton = &Command3;
 }
 
 void Title::opening() {

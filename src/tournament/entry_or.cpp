@@ -11,6 +11,7 @@ EntryOr::EntryOr(Game& g) : Screen(g, "EntryOr", "闘技大会エントリー", 
     Label1.align = Align::Center;
     Command1.onClick = [this] { enter(); };
     Command2.onClick = [this] { decline(); };
+    cancelButton = &Command2;
 }
 
 void EntryOr::opening() { Picture1.picture = game.builtinPicture("EntryOr"); }

@@ -10,6 +10,7 @@ EventsA::EventsA(Game& g) : Screen(g, "EventsA", "6月30日・闘技大会", 352
     Picture1.border = true;
     Command1.onClick = [this] { watch(); };
     Command2.onClick = [this] { goHome(); };
+    cancelButton = &Command2;
 }
 
 void EventsA::opening() {

@@ -36,12 +36,13 @@ public:
     int height;
     bool borderless = false;   // no title bar or frame at all
     bool inTaskbar = true;
-    bool closeBox = false;     // the window manager's close box (it presses cancelButton)
+    bool closeBox = false;     // the window manager's close box; a screen with a cancelButton has one anyway
     bool visible = false;
     bool enabled = true;
     std::optional<Rgb> backColor;
     Picture background;  // drawn stretched behind the controls
-    // The button that the Escape key presses, if any.
+    // The screen's cancel or leave button, if any: the Escape key and the
+    // window manager's close press it.
     Button* cancelButton = nullptr;
     // A key the screen takes itself ("Escape", "Enter" or "Space"), before
     // Escape falls to the cancel button; it returns whether it used the key.

@@ -58,6 +58,9 @@ void ComePerson::showEndButton() {
     Command1.visible = false;
     Command2.visible = false;
     Command3.visible = true;
+    // Once the talk is over, closing the window ends it; before, the player
+    // chooses between talking and ignoring.
+    cancelButton = &Command3;
 }
 
 void ComePerson::talk() {
