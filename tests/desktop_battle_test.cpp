@@ -3,6 +3,7 @@
 // interval.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
@@ -26,7 +27,6 @@ const OpponentRow kOpponent = {"テスト", 50, "無属性", 20, 30, 20, 10, 10,
 class DesktopBattle : public ::testing::Test {
 protected:
     DesktopBattle() {
-        testing::application();
         t.createMonster("ポチ", "竜族", "0.5 0.5 0.5 0.5 0.5 0.5 0.9");
         desktop.refresh();
     }
@@ -64,6 +64,8 @@ protected:
     }
     GaugeBar* gauge(const std::string& control) { return qobject_cast<GaugeBar*>(widget(control)); }
 
+    // The application first: the desktop applies the game's look to it.
+    QApplication& app = testing::application();
     testing::TestGame t;
     Desktop desktop{t.game};
     QTimer* timer = nullptr;

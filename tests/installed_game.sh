@@ -72,13 +72,15 @@ else
     fault "the installed console failed"
 fi
 # The desktop game, started the same way, draws every screen exactly as the
-# built one does: the pictures on them come from the installed data.
+# built one does: the pictures on them come from the installed data. The
+# picture screen's refusal shows the path typed into it, which lies in each
+# run's own temporary player folder, so that one picture is left out.
 export QT_QPA_PLATFORM=offscreen
 if ! (cd "$work/elsewhere" && PATH="$prefix/bin:$PATH" kestrava --render-screens "$work/installed-screens") >/dev/null 2>&1; then
     fault "the installed kestrava does not draw its screens"
 elif ! "$build/bin/kestrava" --render-screens "$work/built-screens" >/dev/null 2>&1; then
     fault "the built kestrava does not draw its screens"
-elif ! diff -rq "$work/built-screens" "$work/installed-screens" >&2; then
+elif ! diff -rq -x PictureEntry-refused.png "$work/built-screens" "$work/installed-screens" >&2; then
     fault "the installed kestrava draws its screens differently"
 fi
 
