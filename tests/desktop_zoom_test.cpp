@@ -181,11 +181,7 @@ TEST(CrispPictures, APictureBoxGrowsItsPictureWithTheZoom) {
     PictureView view(nullptr);
     view.setAttribute(Qt::WA_DontShowOnScreen);
     view.resize(10, 6);
-    Picture picture;
-    picture.width = 2;
-    picture.height = 1;
-    picture.pixels = {0xFFC80000u, 0xFF0000C8u};
-    view.setPicture(picture);
+    view.setPicture(Picture::of("", 2, 1, {0xFFC80000u, 0xFF0000C8u}));
     view.setBackColour(0x000000);
     view.setZoom(3);
     view.show();
