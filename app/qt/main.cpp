@@ -14,7 +14,7 @@
 #include "game.h"
 #include "look.h"
 #include "render_screens.h"
-#include "sdl_sound_backend.h"
+#include "sound_module.h"
 #include "zoom.h"
 
 namespace {
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
 
     Clock clock;
     Random random(clock);
-    SdlSoundBackend speakers;
+    LateSoundBackend speakers([&] { return loadSoundModule(soundModuleFor(dataDir)); });
     Sound sound(folder, speakers);
     Game game(folder, random, sound);
     FilePictureImporter importer;
