@@ -173,6 +173,9 @@ TEST(CrispPictures, AnImageOfAPictureSharesItsPixels) {
         EXPECT_EQ(pixels.lock()->front(), 0xFFC80000u) << "a change to an image never reaches the picture";
     }
     EXPECT_TRUE(pixels.expired()) << "let go with the last image";
+    const QImage opaque = toImage(Picture::of("", 2, 1, {0xFFC80000u, 0xFF0000C8u}));
+    EXPECT_EQ(opaque.format(), QImage::Format_RGB32) << "drawn without blending";
+    EXPECT_EQ(opaque.pixel(1, 0), 0xFF0000C8u);
     EXPECT_TRUE(toImage(Picture{}).isNull());
     EXPECT_TRUE(toImage(Picture::of("", 3, 3, {1, 2})).isNull()) << "too few pixels for its size";
 }

@@ -149,6 +149,8 @@ TEST(Pictures, DecodesAGifWithItsTransparency) {
     EXPECT_EQ(p->at(2, 0), 0xFF0000FFu);
     EXPECT_EQ(p->at(0, 1), 0x00000000u);
     EXPECT_EQ(p->source, "gif/x.gif");
+    EXPECT_FALSE(p->opaque);
+    EXPECT_TRUE(decodeGif(plainGif(2, 2, 3), "").value().opaque) << "black is a colour, not a hole";
 }
 
 TEST(Pictures, MissingOrBrokenFilesFailVisibly) {

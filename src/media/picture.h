@@ -3,6 +3,7 @@
 // them: copying a picture copies a pointer, not the pixels.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,10 +20,13 @@ struct Picture {
     int width = 0;
     int height = 0;
     std::shared_ptr<const Pixels> pixels;  // null for the empty picture
+    // Every pixel fully opaque: a face can draw it without blending.
+    bool opaque = false;
 
     // A picture holding these pixels, width x height of them.
     static Picture of(std::string source, int width, int height, Pixels pixels) {
-        return Picture{std::move(source), width, height, std::make_shared<const Pixels>(std::move(pixels))};
+        const bool allOpaque = !pixels.empty() && std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t p) { return p >> 24 == 0xFF; });
+        return Picture{std::move(source), width, height, std::make_shared<const Pixels>(std::move(pixels)), allOpaque};
     }
 
     bool isEmpty() const { return !pixels || pixels->empty(); }
