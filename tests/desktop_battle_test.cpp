@@ -26,7 +26,6 @@ const OpponentRow kOpponent = {"テスト", 50, "無属性", 20, 30, 20, 10, 10,
 class DesktopBattle : public ::testing::Test {
 protected:
     DesktopBattle() {
-        testing::application();
         t.createMonster("ポチ", "竜族", "0.5 0.5 0.5 0.5 0.5 0.5 0.9");
         desktop.refresh();
     }
@@ -64,6 +63,8 @@ protected:
     }
     GaugeBar* gauge(const std::string& control) { return qobject_cast<GaugeBar*>(widget(control)); }
 
+    // The application comes first: the desktop sets its look on it.
+    QApplication& app = testing::application();
     testing::TestGame t;
     Desktop desktop{t.game};
     QTimer* timer = nullptr;
