@@ -1,6 +1,5 @@
 #include "game.h"
 
-#include "media/gif.h"
 #include "media/picture_form.h"
 #include "battle/screens.h"
 #include "dungeons/screens.h"
@@ -38,7 +37,7 @@ Picture Game::builtinPicture(std::string_view name) {
 }
 
 Picture Game::picture(std::string_view path) const {
-    auto loaded = loadPicture(folder, path);
+    auto loaded = pictures.load(folder, path);
     return loaded ? loaded.value() : Picture{};
 }
 

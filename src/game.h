@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "media/picture.h"
+#include "media/picture_cache.h"
 #include "media/picture_import.h"
 #include "media/sound.h"
 #include "state/game_state.h"
@@ -25,8 +26,8 @@ public:
 
     // A picture of the picture store (PictureForm), e.g. "Picture8".
     Picture builtinPicture(std::string_view name);
-    // A picture file of the game folder; a missing or broken file gives the
-    // empty picture.
+    // A picture file of the game folder, decoded once and shared; a missing
+    // or broken file gives the empty picture.
     Picture picture(std::string_view path) const;
 
     // The hand-over: shows the next screen, then closes the one handing over.
@@ -41,6 +42,8 @@ public:
     // Turns the player's own picture files into monster pictures; a face
     // without one (not owned) offers only the ready pictures.
     const PictureImporter* importer = nullptr;
+    // Every picture file the screens show goes through it.
+    mutable PictureCache pictures;
 };
 
 }  // namespace kestrava

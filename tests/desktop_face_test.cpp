@@ -110,6 +110,16 @@ TEST_F(DesktopFace, TitleIsAFixedWindowWhoseCloseBoxEndsTheGame) {
     EXPECT_EQ(desktop.windowOf("Title"), nullptr);
 }
 
+TEST_F(DesktopFace, AWindowIsBuiltOnceItsScreenIsShownOrItsTimerRuns) {
+    ASSERT_NE(game.host.find("PictureForm"), nullptr) << "the title loaded the picture store";
+    EXPECT_EQ(desktop.windowOf("PictureForm"), nullptr) << "never shown, it has no window";
+    game.host.dispatch([&] { game.host.load("Openings"); });
+    desktop.refresh();
+    ScreenWindow* opening = desktop.windowOf("Openings");
+    ASSERT_NE(opening, nullptr) << "hidden, but its frame timer runs";
+    EXPECT_FALSE(opening->isVisible());
+}
+
 TEST_F(DesktopFace, AVisitorsWindowGetsItsCloseBoxOnceTheTalkCanEnd) {
     game.host.dispatch([&] {
         putSampleMonster(game.state);

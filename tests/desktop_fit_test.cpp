@@ -81,6 +81,10 @@ TEST_F(FitText, AFontTallerThanItsBoxShrinksUntilALineFits) {
     const QFont fitted = fontForHeight(title, 64);
     EXPECT_LT(fitted.pixelSize(), title.pixelSize());
     EXPECT_LE(QFontMetrics(fitted).boundingRect(QRect(0, 0, 1000, 1000), 0, "Kestrava").height(), 64);
+    QFont larger = fitted;
+    larger.setPixelSize(fitted.pixelSize() + 1);
+    EXPECT_GT(QFontMetrics(larger).boundingRect(QRect(0, 0, 1000, 1000), 0, "x").height(), 64) << "the largest size that fits";
+    EXPECT_EQ(fontForHeight(title, 1).pixelSize(), 1) << "no smaller than one pixel";
     EXPECT_TRUE(fitted.bold());
     EXPECT_EQ(fontForHeight(font, 20), font);
     EXPECT_EQ(linesThatFit(metrics, line - 1), 1) << "one line at least";

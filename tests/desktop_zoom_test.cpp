@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <memory>
 
 #include "desktop.h"
 #include "desktop_settings.h"
@@ -153,6 +154,32 @@ QImage twoColumns() {
     return picture;
 }
 
+// The image reads the picture's shared pixels where they are, and keeps
+// them as long as it lives.
+TEST(CrispPictures, AnImageOfAPictureSharesItsPixels) {
+    std::weak_ptr<const Pixels> pixels;
+    {
+        Picture picture = Picture::of("gif/x.gif", 2, 1, {0xFFC80000u, 0x800000C8u});
+        pixels = picture.pixels;
+        const QImage image = toImage(picture);
+        ASSERT_EQ(image.size(), QSize(2, 1));
+        EXPECT_EQ(static_cast<const void*>(image.constBits()), static_cast<const void*>(picture.pixels->data())) << "not copied";
+        picture = {};
+        ASSERT_FALSE(pixels.expired()) << "held by the image";
+        EXPECT_EQ(image.pixel(0, 0), 0xFFC80000u);
+        EXPECT_EQ(image.pixel(1, 0), 0x800000C8u);
+        QImage changed = image;
+        changed.setPixel(0, 0, 0xFF000000u);
+        EXPECT_EQ(pixels.lock()->front(), 0xFFC80000u) << "a change to an image never reaches the picture";
+    }
+    EXPECT_TRUE(pixels.expired()) << "let go with the last image";
+    const QImage opaque = toImage(Picture::of("", 2, 1, {0xFFC80000u, 0xFF0000C8u}));
+    EXPECT_EQ(opaque.format(), QImage::Format_RGB32) << "drawn without blending";
+    EXPECT_EQ(opaque.pixel(1, 0), 0xFF0000C8u);
+    EXPECT_TRUE(toImage(Picture{}).isNull());
+    EXPECT_TRUE(toImage(Picture::of("", 3, 3, {1, 2})).isNull()) << "too few pixels for its size";
+}
+
 TEST(CrispPictures, WholeFactorsMakeEvenBlocksOfEveryPixel) {
     for (int factor : {2, 3}) {
         const QImage grown = scalePicture(twoColumns(), QSize(2 * factor, factor));
@@ -181,11 +208,7 @@ TEST(CrispPictures, APictureBoxGrowsItsPictureWithTheZoom) {
     PictureView view(nullptr);
     view.setAttribute(Qt::WA_DontShowOnScreen);
     view.resize(10, 6);
-    Picture picture;
-    picture.width = 2;
-    picture.height = 1;
-    picture.pixels = {0xFFC80000u, 0xFF0000C8u};
-    view.setPicture(picture);
+    view.setPicture(Picture::of("", 2, 1, {0xFFC80000u, 0xFF0000C8u}));
     view.setBackColour(0x000000);
     view.setZoom(3);
     view.show();

@@ -8,12 +8,16 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "data/opening_frames.h"
 #include "media/gif.h"
 #include "media/picture_form.h"
 #include "sdl_sound_backend.h"
+#include "sound_module.h"
 #include "support/test_game.h"
 
 namespace kestrava {
@@ -47,7 +51,7 @@ TEST(ShippedPictures, EveryPictureLoads) {
         if (path == "builtin/Picture6.gif") continue;  // the store's empty picture
         // A real picture has more than one colour.
         bool varied = false;
-        for (auto px : p->pixels) varied |= px != p->pixels.front();
+        for (auto px : *p->pixels) varied |= px != p->pixels->front();
         EXPECT_TRUE(varied) << path;
     }
     EXPECT_GT(count, 79 + 20 + 28);
@@ -121,6 +125,45 @@ TEST_F(ShippedSound, EveryFilePlaysAndIsHeard) {
         backend_->close(alias);
         EXPECT_FALSE(backend_->isOpen(alias));
     }
+}
+
+// The sound font is read when the first MIDI file opens, not when the
+// mixer starts, nor for a sound effect.
+TEST(SoundFont, IsGivenToTheMixerWithTheFirstMidiFileOnly) {
+    testing::TempDir raw;
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (raw.path() / "out.raw").c_str(), 1);
+    std::vector<std::string> started;
+    SdlSoundBackend backend([&](const std::string& font) {
+        started.push_back(font);
+        SdlSoundBackend::startMidi(font);
+    });
+    ASSERT_TRUE(backend.ready());
+    EXPECT_TRUE(started.empty()) << "not at start";
+    ASSERT_TRUE(backend.open("sounde", (testing::dataDir() / "wave/Sdamage.wav").string()));
+    EXPECT_TRUE(started.empty()) << "not for a sound effect";
+    EXPECT_FALSE(backend.open("bgm", (raw.path() / "missing.mid").string()));
+    EXPECT_TRUE(started.empty()) << "not for a MIDI file that cannot play";
+    ASSERT_TRUE(backend.open("bgm", (testing::dataDir() / "Midi/laughter.mid").string()));
+    EXPECT_EQ(started, std::vector<std::string>{backend.soundFont()});
+    backend.close("bgm");
+    ASSERT_TRUE(backend.open("bgm", (testing::dataDir() / "Midi/snow0.mid").string()));
+    EXPECT_EQ(started.size(), 1u) << "once";
+}
+
+// The game's sound backend is a module loaded at run time, found beside the
+// data as the install lays both out.
+TEST(SoundModule, LoadsFromBesideTheDataAndPlays) {
+    EXPECT_EQ(fs::weakly_canonical(soundModuleFor(testing::dataDir())), fs::weakly_canonical(KESTRAVA_TEST_SOUND_MODULE));
+    testing::TempDir raw;
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (raw.path() / "out.raw").c_str(), 1);
+    std::unique_ptr<SoundBackend> backend = loadSoundModule(soundModuleFor(testing::dataDir()));
+    ASSERT_NE(backend, nullptr);
+    EXPECT_TRUE(backend->open("sounde", (testing::dataDir() / "wave/Sdamage.wav").string()));
+    EXPECT_FALSE(backend->open("bgm", (raw.path() / "missing.mid").string()));
+    backend.reset();
+    EXPECT_EQ(loadSoundModule(raw.path() / "kestrava-sound.so"), nullptr) << "no module: no sound";
 }
 
 TEST_F(ShippedSound, ABrokenFileDoesNotOpen) {

@@ -2,7 +2,13 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "media/gif.h"
+#include "media/picture_cache.h"
 #include "media/picture_form.h"
 #include "support/test_game.h"
 
@@ -51,8 +57,54 @@ TEST_F(SoundCommands, FailedCommandsChangeNothing) {
     EXPECT_EQ(sound.takeSent().size(), 9u) << "every command is heard, whatever it did";
 }
 
-// A small GIF made with giflib: a 3 x 2 picture with one transparent pixel.
-std::string smallGif() {
+// A backend made on the first open; it counts the makings.
+class LateSound : public ::testing::Test {
+protected:
+    LateSound() { writeFile(data.path() / "Midi/a.mid", "MThd"); }
+    LateSoundBackend::Maker counting(bool works) {
+        return [this, works]() -> std::unique_ptr<SoundBackend> {
+            ++made;
+            if (!works) return nullptr;
+            auto backend = std::make_unique<RecordingSoundBackend>();
+            recorded = backend.get();
+            return backend;
+        };
+    }
+    TempDir data, player;
+    GameFolder folder{player.path(), data.path()};
+    int made = 0;
+    RecordingSoundBackend* recorded = nullptr;
+};
+
+TEST_F(LateSound, TheBackendIsMadeByTheFirstOpenOnly) {
+    LateSoundBackend late(counting(true));
+    Sound sound(folder, late);
+    for (const char* c : {"play bgm", "stop bgm", "close bgm", "open Midi/missing.mid alias bgm"}) sound.send(c);
+    EXPECT_EQ(made, 0) << "nothing to play yet: no sound system started";
+    sound.send("open Midi/a.mid alias bgm");
+    ASSERT_EQ(made, 1);
+    sound.send("play bgm");
+    sound.send("close bgm");
+    sound.send("open Midi/a.mid alias sounde");
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(recorded->actions, (std::vector<std::string>{"open bgm a.mid", "play bgm", "close bgm", "open sounde a.mid"}));
+}
+
+TEST_F(LateSound, ABackendThatCannotBeMadeLeavesTheGameSilent) {
+    LateSoundBackend late(counting(false));
+    Sound sound(folder, late);
+    sound.send("open Midi/a.mid alias bgm");
+    sound.send("play bgm");
+    sound.send("open Midi/a.mid alias bgm");
+    EXPECT_EQ(made, 1) << "not tried again";
+    EXPECT_EQ(late.made(), nullptr);
+    EXPECT_EQ(sound.openFile("bgm"), "");
+}
+
+// A GIF made with giflib over four colours (red, green, blue, black), its
+// pixels given as colour indices row by row; `transparent` is the index seen
+// through, or -1.
+std::string makeGif(int width, int height, const std::vector<GifPixelType>& pixels, int transparent = -1) {
     std::string bytes;
     int error = 0;
     GifFileType* gif = EGifOpen(&bytes, [](GifFileType* g, const GifByteType* data, int n) {
@@ -61,18 +113,30 @@ std::string smallGif() {
     }, &error);
     GifColorType colours[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {0, 0, 0}};
     ColorMapObject* map = GifMakeMapObject(4, colours);
-    EGifPutScreenDesc(gif, 3, 2, 2, 0, map);
-    GraphicsControlBlock gcb{0, false, 0, 3};
-    GifByteType ext[4];
-    size_t len = EGifGCBToExtension(&gcb, ext);
-    EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(len), ext);
-    EGifPutImageDesc(gif, 0, 0, 3, 2, false, nullptr);
-    GifPixelType row1[3] = {0, 1, 2}, row2[3] = {3, 0, 0};
-    EGifPutLine(gif, row1, 3);
-    EGifPutLine(gif, row2, 3);
+    EGifPutScreenDesc(gif, width, height, 2, 0, map);
+    if (transparent >= 0) {
+        GraphicsControlBlock gcb{0, false, 0, transparent};
+        GifByteType ext[4];
+        size_t len = EGifGCBToExtension(&gcb, ext);
+        EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(len), ext);
+    }
+    EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr);
+    std::vector<GifPixelType> row;
+    for (int y = 0; y < height; ++y) {
+        row.assign(pixels.begin() + y * width, pixels.begin() + (y + 1) * width);
+        EGifPutLine(gif, row.data(), width);
+    }
     EGifCloseFile(gif, &error);
     GifFreeMapObject(map);
     return bytes;
+}
+
+// A 3 x 2 picture with one transparent pixel.
+std::string smallGif() { return makeGif(3, 2, {0, 1, 2, 3, 0, 0}, 3); }
+
+// A picture of one colour.
+std::string plainGif(int width, int height, GifPixelType colour) {
+    return makeGif(width, height, std::vector<GifPixelType>(static_cast<size_t>(width * height), colour));
 }
 
 TEST(Pictures, DecodesAGifWithItsTransparency) {
@@ -85,6 +149,8 @@ TEST(Pictures, DecodesAGifWithItsTransparency) {
     EXPECT_EQ(p->at(2, 0), 0xFF0000FFu);
     EXPECT_EQ(p->at(0, 1), 0x00000000u);
     EXPECT_EQ(p->source, "gif/x.gif");
+    EXPECT_FALSE(p->opaque);
+    EXPECT_TRUE(decodeGif(plainGif(2, 2, 3), "").value().opaque) << "black is a colour, not a hole";
 }
 
 TEST(Pictures, MissingOrBrokenFilesFailVisibly) {
@@ -111,6 +177,108 @@ TEST(GameFolderOverlay, ReadsThePlayersFolderFirstAndWritesOnlyThere) {
     EXPECT_EQ(folder.read("Skill/a.kss").value(), "mine");
     EXPECT_EQ(testing::readFile(data.path() / "Skill/a.kss"), "shipped");
     for (const char* bad : {"../x.kst", "/tmp/x.kst", "a/../../x", "", "./x"}) EXPECT_FALSE(folder.write(bad, "x")) << bad;
+}
+
+TEST(Pictures, CopiesShareTheirPixels) {
+    auto p = decodeGif(smallGif(), "gif/x.gif");
+    ASSERT_TRUE(p);
+    const Picture copy = p.value();
+    EXPECT_TRUE(copy.sharesPixelsWith(p.value()));
+    EXPECT_EQ(copy, p.value());
+    const Picture again = decodeGif(smallGif(), "gif/x.gif").value();
+    EXPECT_FALSE(again.sharesPixelsWith(copy)) << "two decodes are two blocks";
+    EXPECT_EQ(again, copy) << "of equal pixels";
+    EXPECT_NE(decodeGif(plainGif(3, 2, 0), "gif/x.gif").value(), copy);
+    EXPECT_FALSE(Picture{}.sharesPixelsWith(Picture{})) << "the empty picture has no pixels to share";
+    EXPECT_EQ(Picture{}, Picture::of("", 0, 0, {}));
+}
+
+class SharedPictures : public ::testing::Test {
+protected:
+    SharedPictures() {
+        writeFile(data.path() / "gif/a.gif", plainGif(3, 2, 0));
+        writeFile(data.path() / "gif/b.gif", plainGif(2, 2, 1));
+    }
+    TempDir data, player;
+    GameFolder folder{player.path(), data.path()};
+    PictureCache cache;
+};
+
+TEST_F(SharedPictures, AFileIsDecodedOnceAndEveryLoadSharesItsPixels) {
+    const Picture first = cache.load(folder, "gif/a.gif").value();
+    const Picture second = cache.load(folder, "gif/a.gif").value();
+    EXPECT_TRUE(second.sharesPixelsWith(first));
+    EXPECT_EQ(second.source, "gif/a.gif");
+    EXPECT_EQ(cache.decodes(), 1);
+    EXPECT_FALSE(cache.load(folder, "gif/b.gif").value().sharesPixelsWith(first));
+    EXPECT_EQ(cache.decodes(), 2);
+    EXPECT_EQ(cache.size(), 2u);
+}
+
+// The player may put a new picture of the monster in place while the game
+// runs: the next load shows it, and pictures already on screen keep theirs.
+TEST_F(SharedPictures, AFileChangedOnDiskIsDecodedAgain) {
+    const Picture before = cache.load(folder, "gif/a.gif").value();
+    ASSERT_EQ(before.at(0, 0), 0xFFFF0000u);
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        std::uint32_t colour;
+    };
+    const std::vector<Change> changes = {
+        {"a player's file over the shipped one", [&] { ASSERT_TRUE(folder.write("gif/a.gif", plainGif(3, 2, 1))); }, 0xFF00FF00u},
+        {"the player's file replaced", [&] { ASSERT_TRUE(folder.write("gif/a.gif", plainGif(4, 4, 2))); }, 0xFF0000FFu},
+        {"the player's file gone: the shipped one again", [&] { std::filesystem::remove(player.path() / "gif/a.gif"); }, 0xFFFF0000u},
+    };
+    int decodes = cache.decodes();
+    for (const Change& change : changes) {
+        change.make();
+        const Picture now = cache.load(folder, "gif/a.gif").value();
+        EXPECT_EQ(now.at(0, 0), change.colour) << change.what;
+        EXPECT_EQ(cache.decodes(), ++decodes) << change.what;
+    }
+    EXPECT_EQ(before.at(0, 0), 0xFFFF0000u) << "a picture already held keeps its pixels";
+    EXPECT_EQ(cache.size(), 1u);
+}
+
+TEST_F(SharedPictures, MissingAndBrokenFilesFailAndAreNotKept) {
+    ASSERT_TRUE(cache.load(folder, "gif/a.gif"));
+    std::filesystem::remove(data.path() / "gif/a.gif");
+    EXPECT_FALSE(cache.load(folder, "gif/a.gif")) << "a removed file is not served from memory";
+    writeFile(data.path() / "gif/text.gif", "not a picture");
+    for (const char* bad : {"gif/missing.gif", "gif/text.gif", "../gif/b.gif"}) EXPECT_FALSE(cache.load(folder, bad)) << bad;
+    EXPECT_FALSE(cache.load(folder, "gif/text.gif")) << "nor is a failure remembered";
+}
+
+TEST_F(SharedPictures, BeyondItsBudgetTheLeastRecentlyUsedGo) {
+    PictureCache small(3 * 2 * 4 + 2 * 2 * 4);  // a.gif and b.gif, and no more
+    writeFile(data.path() / "gif/c.gif", plainGif(1, 1, 2));
+    small.load(folder, "gif/a.gif");
+    small.load(folder, "gif/b.gif");
+    small.load(folder, "gif/a.gif");  // now the most recently used
+    small.load(folder, "gif/c.gif");  // b.gif goes
+    EXPECT_EQ(small.size(), 2u);
+    EXPECT_EQ(small.decodes(), 3);
+    small.load(folder, "gif/a.gif");
+    EXPECT_EQ(small.decodes(), 3) << "a.gif stayed";
+    small.load(folder, "gif/b.gif");
+    EXPECT_EQ(small.decodes(), 4) << "b.gif was decoded again";
+
+    PictureCache tiny(1);
+    tiny.load(folder, "gif/a.gif");
+    EXPECT_EQ(tiny.size(), 1u) << "the newest stays, even alone over the budget";
+}
+
+TEST(PictureStore, DecodesABoxWhenFirstAskedAndOnlyOnce) {
+    testing::TestGame t;
+    EXPECT_EQ(t.game.pictures.decodes(), 1) << "the title shows one picture of the store: only it is decoded";
+    const Picture battleBack = t.game.builtinPicture("Picture7");
+    EXPECT_EQ(t.game.pictures.decodes(), 2);
+    EXPECT_TRUE(t.game.builtinPicture("Picture7").sharesPixelsWith(battleBack)) << "each battle shares the one background";
+    EXPECT_TRUE(t.game.builtinPicture("Picture6").isEmpty());
+    EXPECT_EQ(t.game.pictures.decodes(), 2) << "the empty picture is no file";
+    EXPECT_TRUE(t.game.picture("gif/Mon51.gif").sharesPixelsWith(t.game.picture("gif/Mon51.gif")));
+    EXPECT_EQ(t.game.pictures.decodes(), 3);
 }
 
 TEST(PictureStore, HoldsEveryBuiltInPictureFromTheShippedData) {

@@ -124,10 +124,7 @@ Result<Picture> decodeBmp(std::string_view bytes) {
     const size_t stride = (static_cast<size_t>(h.width) * static_cast<size_t>(bpp) + 31) / 32 * 4;
     if (!in.has(dataAt, stride * static_cast<size_t>(h.height))) return Result<Picture>::fail("a broken BMP picture: its pixels are cut short");
 
-    Picture picture;
-    picture.width = static_cast<int>(h.width);
-    picture.height = static_cast<int>(h.height);
-    picture.pixels.resize(static_cast<size_t>(h.width) * static_cast<size_t>(h.height));
+    Pixels pixels(static_cast<size_t>(h.width) * static_cast<size_t>(h.height));
     bool anyAlpha = false;
     for (long long row = 0; row < h.height; ++row) {
         const size_t line = dataAt + stride * static_cast<size_t>(h.topDown ? row : h.height - 1 - row);
@@ -146,14 +143,14 @@ Result<Picture> decodeBmp(std::string_view bytes) {
                 anyAlpha = anyAlpha || a != 0;
                 pixel = a << 24 | red.of(v) << 16 | green.of(v) << 8 | blue.of(v);
             }
-            picture.pixels[static_cast<size_t>(row * h.width + x)] = pixel;
+            pixels[static_cast<size_t>(row * h.width + x)] = pixel;
         }
     }
     // An alpha mask whose every pixel is clear is a writer's unused byte, not
     // an invisible picture.
     if (masks[3] && !anyAlpha)
-        for (auto& pixel : picture.pixels) pixel |= 0xFF000000u;
-    return Result<Picture>::ok(std::move(picture));
+        for (auto& pixel : pixels) pixel |= 0xFF000000u;
+    return Result<Picture>::ok(Picture::of("", static_cast<int>(h.width), static_cast<int>(h.height), std::move(pixels)));
 }
 
 }  // namespace kestrava::import

@@ -46,11 +46,8 @@ std::uint32_t unpremultiplied(const Sample& s) {
 }  // namespace
 
 Picture fitInto(const Picture& source, int side) {
-    Picture out;
-    out.width = side;
-    out.height = side;
-    out.pixels.assign(static_cast<size_t>(side) * static_cast<size_t>(side), 0);
-    if (source.width <= 0 || source.height <= 0) return out;
+    Pixels out(static_cast<size_t>(side) * static_cast<size_t>(side), 0);
+    if (source.isEmpty() || source.width <= 0 || source.height <= 0) return Picture::of("", side, side, std::move(out));
     const double scale = static_cast<double>(side) / std::max(source.width, source.height);
     const int w = std::clamp(static_cast<int>(std::lround(source.width * scale)), 1, side);
     const int h = std::clamp(static_cast<int>(std::lround(source.height * scale)), 1, side);
@@ -76,9 +73,9 @@ Picture fitInto(const Picture& source, int side) {
                 const Sample& s = rows[static_cast<size_t>(c.first + static_cast<int>(k)) * static_cast<size_t>(w) + static_cast<size_t>(x)];
                 for (size_t ch = 0; ch < 4; ++ch) sum[ch] += s[ch] * c.weights[k];
             }
-            out.pixels[static_cast<size_t>(top + y) * static_cast<size_t>(side) + static_cast<size_t>(left + x)] = unpremultiplied(sum);
+            out[static_cast<size_t>(top + y) * static_cast<size_t>(side) + static_cast<size_t>(left + x)] = unpremultiplied(sum);
         }
-    return out;
+    return Picture::of("", side, side, std::move(out));
 }
 
 }  // namespace kestrava::import

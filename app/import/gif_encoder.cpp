@@ -104,8 +104,10 @@ struct MapFreer {
 }  // namespace
 
 Result<std::string> encodeGif(const Picture& picture) {
+    static const Pixels none;
+    const Pixels& pixels = picture.pixels ? *picture.pixels : none;
     std::map<std::uint32_t, int> counts;
-    for (std::uint32_t p : picture.pixels)
+    for (std::uint32_t p : pixels)
         if (opaque(p)) ++counts[p & 0xFFFFFF];
     const std::vector<std::uint32_t> palette = medianCut(counts);
     const int transparent = static_cast<int>(palette.size());
@@ -116,10 +118,10 @@ Result<std::string> encodeGif(const Picture& picture) {
         map->Colors[i] = {static_cast<GifByteType>(channel(palette[i], 0)), static_cast<GifByteType>(channel(palette[i], 1)),
                           static_cast<GifByteType>(channel(palette[i], 2))};
 
-    std::vector<GifByteType> indices(picture.pixels.size());
+    std::vector<GifByteType> indices(pixels.size());
     std::map<std::uint32_t, GifByteType> chosen;
     for (size_t i = 0; i < indices.size(); ++i) {
-        const std::uint32_t p = picture.pixels[i];
+        const std::uint32_t p = pixels[i];
         if (!opaque(p)) {
             indices[i] = static_cast<GifByteType>(transparent);
             continue;

@@ -36,9 +36,10 @@ std::uint32_t fromInvertedCmyk(const JSAMPLE* p) {
     return packed(p[0] * k / 255, p[1] * k / 255, p[2] * k / 255);
 }
 
-// Fills picture from the decompressor; false with trap.message set on a
+// Fills pixels (and their size) from the decompressor; false with trap.message set on a
 // fatal error. No object with a destructor lives in this frame.
-bool readInto(jpeg_decompress_struct& info, ErrorTrap& trap, std::string_view bytes, Picture& picture, bool& tooLarge) {
+bool readInto(jpeg_decompress_struct& info, ErrorTrap& trap, std::string_view bytes, Pixels& pixels, int& width, int& height,
+              bool& tooLarge) {
     if (setjmp(trap.jump)) return false;
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
@@ -50,9 +51,9 @@ bool readInto(jpeg_decompress_struct& info, ErrorTrap& trap, std::string_view by
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_start_decompress(&info);
-    picture.width = static_cast<int>(info.output_width);
-    picture.height = static_cast<int>(info.output_height);
-    picture.pixels.resize(static_cast<size_t>(info.output_width) * info.output_height);
+    width = static_cast<int>(info.output_width);
+    height = static_cast<int>(info.output_height);
+    pixels.resize(static_cast<size_t>(info.output_width) * info.output_height);
     const int channels = info.output_components;
     JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
                                                info.output_width * static_cast<JDIMENSION>(channels), 1);
@@ -61,7 +62,7 @@ bool readInto(jpeg_decompress_struct& info, ErrorTrap& trap, std::string_view by
         jpeg_read_scanlines(&info, row, 1);
         for (size_t x = 0; x < info.output_width; ++x) {
             const JSAMPLE* p = row[0] + x * static_cast<size_t>(channels);
-            picture.pixels[y * info.output_width + x] = cmyk ? fromInvertedCmyk(p) : packed(p[0], p[1], p[2]);
+            pixels[y * info.output_width + x] = cmyk ? fromInvertedCmyk(p) : packed(p[0], p[1], p[2]);
         }
     }
     jpeg_finish_decompress(&info);
@@ -76,13 +77,14 @@ Result<Picture> decodeJpeg(std::string_view bytes) {
     info.err = jpeg_std_error(&trap.manager);
     trap.manager.error_exit = jumpOut;
     trap.manager.output_message = stayQuiet;
-    Picture picture;
+    Pixels pixels;
+    int width = 0, height = 0;
     bool tooLarge = false;
-    const bool read = readInto(info, trap, bytes, picture, tooLarge);
+    const bool read = readInto(info, trap, bytes, pixels, width, height, tooLarge);
     jpeg_destroy_decompress(&info);
     if (tooLarge) return Result<Picture>::fail("a JPEG picture too large to read");
     if (!read) return Result<Picture>::fail(std::string("a broken JPEG picture: ") + trap.message);
-    return Result<Picture>::ok(std::move(picture));
+    return Result<Picture>::ok(Picture::of("", width, height, std::move(pixels)));
 }
 
 }  // namespace kestrava::import

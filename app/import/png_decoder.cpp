@@ -20,13 +20,10 @@ Result<Picture> decodePng(std::string_view bytes) {
     }
     // Little-endian BGRA bytes are the 0xAARRGGBB words of a picture.
     image.format = PNG_FORMAT_BGRA;
-    Picture picture;
-    picture.width = static_cast<int>(image.width);
-    picture.height = static_cast<int>(image.height);
-    picture.pixels.resize(static_cast<size_t>(image.width) * image.height);
-    if (!png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr))
+    Pixels pixels(static_cast<size_t>(image.width) * image.height);
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
         return Result<Picture>::fail(std::string("a broken PNG picture: ") + image.message);
-    return Result<Picture>::ok(std::move(picture));
+    return Result<Picture>::ok(Picture::of("", static_cast<int>(image.width), static_cast<int>(image.height), std::move(pixels)));
 }
 
 }  // namespace kestrava::import

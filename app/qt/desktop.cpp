@@ -18,6 +18,11 @@ QRect availableArea(const QWidget* window) {
     return display ? display->availableGeometry() : QRect();
 }
 
+bool hasRunningTimer(const Screen& screen) {
+    const std::vector<Timer*> timers = screen.timers();
+    return std::any_of(timers.begin(), timers.end(), [](const Timer* t) { return t->enabled; });
+}
+
 }  // namespace
 
 DesktopZoom startZoom(std::optional<int> asked, const DesktopSettings& settings, QSize available) {
@@ -138,17 +143,18 @@ void Desktop::refresh() {
         it = windows_.erase(it);
     }
 
+    // A window is built when its screen is first shown, or its timer first
+    // runs: the picture store, never shown, never costs one.
     for (Screen* screen : screens) {
-        ScreenWindow*& window = windows_[screen];
-        if (!window) window = new ScreenWindow(*screen, *this, scale_);
-        else window->sync();
+        if (auto it = windows_.find(screen); it != windows_.end()) it->second->sync();
+        else if (screen->visible || hasRunningTimer(*screen)) windows_[screen] = new ScreenWindow(*screen, *this, scale_);
     }
     // Hide before showing, so that the window shown last has the focus.
     for (auto& [screen, window] : windows_)
         if (!screen->visible && window->isVisible()) window->hide();
     for (Screen* screen : screens) {
-        ScreenWindow* window = windows_[screen];
-        if (screen->visible && !window->isVisible()) present(window);
+        auto it = windows_.find(screen);
+        if (screen->visible && it != windows_.end() && !it->second->isVisible()) present(it->second);
     }
 }
 

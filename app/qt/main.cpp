@@ -8,12 +8,13 @@
 #include <string>
 
 #include "desktop.h"
-#include "file_picture_importer.h"
 #include "desktop_settings.h"
+#include "file_picture_importer.h"
+#include "first_frame_exit.h"
 #include "game.h"
 #include "look.h"
 #include "render_screens.h"
-#include "sdl_sound_backend.h"
+#include "sound_module.h"
 #include "zoom.h"
 
 namespace {
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(KESTRAVA_APP_ID);
     // Windows come and go as screens hand over; the game says when it ends.
     QApplication::setQuitOnLastWindowClosed(false);
+    exitAfterFirstFrameWhenAsked(app);
 
     const std::filesystem::path dataDir = GameFolder::dataDirBeside(argv[0]);
     QApplication::setWindowIcon(gameIcon(dataDir));
@@ -95,7 +97,7 @@ int main(int argc, char** argv) {
 
     Clock clock;
     Random random(clock);
-    SdlSoundBackend speakers;
+    LateSoundBackend speakers([&] { return loadSoundModule(soundModuleFor(dataDir)); });
     Sound sound(folder, speakers);
     Game game(folder, random, sound);
     FilePictureImporter importer;

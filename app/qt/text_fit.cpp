@@ -79,7 +79,21 @@ QString fitText(const QString& text, const QFont& font, QSize box) {
 
 QFont fontForHeight(const QFont& font, int height) {
     QFont fitted = font;
-    while (fitted.pixelSize() > 1 && blockHeight(QFontMetrics(fitted), 1) > height) fitted.setPixelSize(fitted.pixelSize() - 1);
+    const int start = font.pixelSize();
+    auto lineAt = [&](int size) {
+        fitted.setPixelSize(size);
+        return blockHeight(QFontMetrics(fitted), 1);
+    };
+    const int full = lineAt(start);
+    if (start <= 1 || full <= height) return font;
+    // The largest size whose line fits. A line grows with the size, in
+    // proportion but for rounding: the proportional size is at most a step
+    // or two off. Every size tried loads the font at that size, so going
+    // there first beats stepping down one size at a time.
+    int size = std::clamp(start * std::max(height, 0) / full, 1, start - 1);
+    while (size > 1 && lineAt(size) > height) --size;
+    while (size + 1 < start && lineAt(size + 1) <= height) ++size;
+    fitted.setPixelSize(size);
     return fitted;
 }
 

@@ -75,7 +75,12 @@ std::optional<std::string> SdlSoundBackend::firstExisting(const std::vector<std:
     return std::nullopt;
 }
 
-SdlSoundBackend::SdlSoundBackend() {
+void SdlSoundBackend::startMidi(const std::string& soundFont) {
+    Mix_Init(MIX_INIT_MID);
+    if (!soundFont.empty()) Mix_SetSoundFonts(soundFont.c_str());
+}
+
+SdlSoundBackend::SdlSoundBackend(MidiStart startMidi) : startMidi_(std::move(startMidi)) {
     if (auto font = firstExisting(soundFontCandidates())) soundFont_ = *font;
     ready_ = startMixer();
 }
@@ -91,8 +96,6 @@ SdlSoundBackend::~SdlSoundBackend() {
 }
 
 bool SdlSoundBackend::startMixer() {
-    Mix_Init(MIX_INIT_MID);
-    if (!soundFont_.empty()) Mix_SetSoundFonts(soundFont_.c_str());
     if (openAudio()) {
         audible_ = std::string(SDL_GetCurrentAudioDriver()) != "dummy";
         return true;
@@ -112,7 +115,13 @@ std::string SdlSoundBackend::driver() const {
 bool SdlSoundBackend::open(const std::string& alias, const std::string& path) {
     if (!ready_ || loaded_.count(alias)) return false;
     Loaded item;
-    if (isMidi(path) && !isWholeMidi(path)) return false;
+    if (isMidi(path)) {
+        if (!isWholeMidi(path)) return false;
+        if (startMidi_) {
+            startMidi_(soundFont_);
+            startMidi_ = nullptr;
+        }
+    }
     if (isWave(path)) item.chunk = Mix_LoadWAV(path.c_str());
     else item.music = Mix_LoadMUS(path.c_str());
     if (!item.chunk && !item.music) return false;

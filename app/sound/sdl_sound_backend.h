@@ -2,6 +2,10 @@
 // FluidSynth and a General MIDI sound font; WAV files play as chunks on a
 // mixer channel. Each open alias holds one loaded object.
 //
+// MIDI, and with it the sound font, is readied the first time a MIDI file is
+// opened: a game that plays only sound effects, or nothing yet, does not
+// load the font.
+//
 // If no audio device can be opened (no sound card), the mixer runs on SDL's
 // silent "dummy" driver instead: files still load (so open still tells a
 // playable file from a broken one) and nothing is heard.
@@ -9,6 +13,7 @@
 // SDL_mixer keeps global state, so only one backend may exist at a time.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,7 +28,12 @@ namespace kestrava {
 
 class SdlSoundBackend : public SoundBackend {
 public:
-    SdlSoundBackend();
+    // Readies the mixer for MIDI files with the given sound font ("" when
+    // none is installed).
+    using MidiStart = std::function<void(const std::string& soundFont)>;
+
+    // Starts the mixer; startMidi runs once, when the first MIDI file opens.
+    explicit SdlSoundBackend(MidiStart startMidi = &SdlSoundBackend::startMidi);
     ~SdlSoundBackend() override;
     SdlSoundBackend(const SdlSoundBackend&) = delete;
     SdlSoundBackend& operator=(const SdlSoundBackend&) = delete;
@@ -54,6 +64,8 @@ public:
     static std::optional<std::string> firstExisting(const std::vector<std::string>& paths);
     // The sound fonts looked for, best first.
     static const std::vector<std::string>& soundFontCandidates();
+    // SDL_mixer's MIDI decoder, given the sound font.
+    static void startMidi(const std::string& soundFont);
 
 private:
     struct Loaded {
@@ -68,6 +80,7 @@ private:
     std::map<std::string, Loaded> loaded_;
     std::string playingMusic_;  // the alias whose music was last started
     std::string soundFont_;
+    MidiStart startMidi_;  // emptied once it has run
     bool ready_ = false;
     bool audible_ = false;
 };

@@ -46,11 +46,7 @@ Result<Picture> decodeGif(std::string_view bytes, std::string source) {
     GraphicsControlBlock gcb;
     if (DGifSavedExtensionToGCB(gif, 0, &gcb) == GIF_OK) transparent = gcb.TransparentColor;
 
-    Picture picture;
-    picture.source = std::move(source);
-    picture.width = width;
-    picture.height = height;
-    picture.pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0x00000000u);
+    Pixels pixels(static_cast<size_t>(width) * static_cast<size_t>(height), 0x00000000u);
     const GifImageDesc& d = image.ImageDesc;
     for (int y = 0; y < d.Height; ++y) {
         for (int x = 0; x < d.Width; ++x) {
@@ -59,11 +55,11 @@ Result<Picture> decodeGif(std::string_view bytes, std::string source) {
             int index = image.RasterBits[y * d.Width + x];
             if (index == transparent || index >= colours->ColorCount) continue;
             const GifColorType& c = colours->Colors[index];
-            picture.pixels[static_cast<size_t>(py * width + px)] =
+            pixels[static_cast<size_t>(py * width + px)] =
                 0xFF000000u | (static_cast<std::uint32_t>(c.Red) << 16) | (static_cast<std::uint32_t>(c.Green) << 8) | c.Blue;
         }
     }
-    return Result<Picture>::ok(std::move(picture));
+    return Result<Picture>::ok(Picture::of(std::move(source), width, height, std::move(pixels)));
 }
 
 Result<Picture> loadPicture(const GameFolder& folder, std::string_view path) {

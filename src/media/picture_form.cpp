@@ -1,7 +1,6 @@
 #include "media/picture_form.h"
 
 #include "game.h"
-#include "media/gif.h"
 
 namespace kestrava {
 
@@ -20,26 +19,28 @@ PictureForm::PictureForm(Game& g) : Screen(g, "PictureForm", "PictureForm", 640,
     for (std::string_view name : boxNames()) boxes_.push_back(std::make_unique<PictureBox>(*this, std::string(name), Rect{0, 0, 96, 96}));
 }
 
-void PictureForm::opening() {
+Picture PictureForm::builtin(std::string_view name) const {
     // Each built-in picture ships as builtin/<Name>.gif; it keeps the source
     // "builtin:<Name>" wherever it is copied to.
-    auto load = [&](std::string_view name) {
-        Picture p = game.picture("builtin/" + std::string(name) + ".gif");
-        if (!p.isEmpty()) p.source = "builtin:" + std::string(name);
-        return p;
-    };
-    background = load("PictureForm");
-    for (auto& box : boxes_) {
-        // Picture6 is the empty picture by design: the battle screen clears
-        // its opponent image with it.
-        if (box->name() != "Picture6") box->picture = load(box->name());
-    }
+    Picture p = game.picture("builtin/" + std::string(name) + ".gif");
+    if (!p.isEmpty()) p.source = "builtin:" + std::string(name);
+    return p;
 }
 
-Picture PictureForm::picture(std::string_view boxName) const {
-    if (boxName == "PictureForm") return background;
-    if (auto* box = dynamic_cast<PictureBox*>(find(boxName))) return box->picture;
-    return {};
+Picture PictureForm::picture(std::string_view boxName) {
+    Picture* held = &background;
+    if (boxName != "PictureForm") {
+        auto* box = dynamic_cast<PictureBox*>(find(boxName));
+        if (!box) return {};
+        held = &box->picture;
+    }
+    // Picture6 is the empty picture by design: the battle screen clears its
+    // opponent image with it.
+    if (!filled_.contains(boxName)) {
+        if (boxName != "Picture6") *held = builtin(boxName);
+        filled_.emplace(boxName);
+    }
+    return *held;
 }
 
 }  // namespace kestrava

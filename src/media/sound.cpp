@@ -14,6 +14,26 @@ bool RecordingSoundBackend::open(const std::string& alias, const std::string& pa
     return true;
 }
 
+bool LateSoundBackend::open(const std::string& alias, const std::string& path) {
+    if (make_) {
+        backend_ = make_();
+        make_ = nullptr;
+    }
+    return backend_ && backend_->open(alias, path);
+}
+
+void LateSoundBackend::play(const std::string& alias) {
+    if (backend_) backend_->play(alias);
+}
+
+void LateSoundBackend::stop(const std::string& alias) {
+    if (backend_) backend_->stop(alias);
+}
+
+void LateSoundBackend::close(const std::string& alias) {
+    if (backend_) backend_->close(alias);
+}
+
 void Sound::send(const std::string& command) {
     sent_.push_back(command);
     std::istringstream in(command);

@@ -3,7 +3,9 @@
 // the work to a backend; a command that fails changes nothing and is ignored.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,27 @@ public:
     void stop(const std::string& alias) override { actions.push_back("stop " + alias); }
     void close(const std::string& alias) override { actions.push_back("close " + alias); }
     std::vector<std::string> actions;
+};
+
+// A backend made the first time a file is opened, not before: a game that
+// plays no sound never starts the sound system. Until then (and when making
+// it fails) play, stop and close have nothing to act on.
+class LateSoundBackend : public SoundBackend {
+public:
+    using Maker = std::function<std::unique_ptr<SoundBackend>()>;
+    explicit LateSoundBackend(Maker make) : make_(std::move(make)) {}
+
+    bool open(const std::string& alias, const std::string& path) override;
+    void play(const std::string& alias) override;
+    void stop(const std::string& alias) override;
+    void close(const std::string& alias) override;
+
+    // The backend, once made.
+    SoundBackend* made() const { return backend_.get(); }
+
+private:
+    Maker make_;  // emptied once called: a failed start is not tried again
+    std::unique_ptr<SoundBackend> backend_;
 };
 
 class Sound {

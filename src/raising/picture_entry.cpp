@@ -82,7 +82,7 @@ void PictureEntry::load() {
         tell("「" + file + "」が見つかりません。ゲームフォルダ（" + game.folder.playerDir().string() + "）に置いて下さい。");
         return;
     }
-    auto picture = loadPicture(game.folder, file);
+    auto picture = game.pictures.load(game.folder, file);
     if (!picture) {
         tell("「" + file + "」はGIF画像として読みこめませんでした。");
         return;

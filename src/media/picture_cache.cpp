@@ -1,0 +1,61 @@
+#include "media/picture_cache.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "media/gif.h"
+#include "ui/game_folder.h"
+
+namespace kestrava {
+namespace {
+
+size_t bytesOf(const Picture& picture) { return picture.pixels ? picture.pixels->size() * sizeof(std::uint32_t) : 0; }
+
+}  // namespace
+
+bool PictureCache::identify(const std::string& file, FileIdentity& out) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) return false;
+    out.device = static_cast<std::uint64_t>(info.st_dev);
+    out.inode = static_cast<std::uint64_t>(info.st_ino);
+    out.size = static_cast<std::uint64_t>(info.st_size);
+    out.modifiedNs = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+    return true;
+}
+
+Result<Picture> PictureCache::load(const GameFolder& folder, std::string_view path) {
+    // The file is identified before it is read: should it change in between,
+    // the next load sees another identity and decodes it again.
+    const auto located = folder.locate(path);
+    FileIdentity file;
+    if (!located || !identify(located->string(), file)) return Result<Picture>::fail(std::string(path) + " was not found");
+
+    const auto held = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.path == path; });
+    if (held != entries_.end()) {
+        if (held->file == file) {
+            entries_.splice(entries_.begin(), entries_, held);
+            return Result<Picture>::ok(entries_.front().picture);
+        }
+        held_ -= bytesOf(held->picture);
+        entries_.erase(held);
+    }
+
+    auto decoded = loadPicture(folder, path);
+    if (!decoded) return decoded;
+    ++decodes_;
+    keep(Entry{std::string(path), file, decoded.value()});
+    return decoded;
+}
+
+void PictureCache::keep(Entry entry) {
+    held_ += bytesOf(entry.picture);
+    entries_.push_front(std::move(entry));
+    // The newest stays even when it alone is over the budget.
+    while (held_ > budget_ && entries_.size() > 1) {
+        held_ -= bytesOf(entries_.back().picture);
+        entries_.pop_back();
+    }
+}
+
+}  // namespace kestrava

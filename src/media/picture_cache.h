@@ -1,0 +1,57 @@
+// Pictures decoded once and shared. Every screen that shows a picture file
+// gets the same decoded pixels; the file is decoded again only when it has
+// changed on disk since (another file, size or modification time), so a
+// player's own picture replaced while the game runs is seen the next time it
+// is loaded.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <string>
+#include <string_view>
+
+#include "media/picture.h"
+#include "state/result.h"
+
+namespace kestrava {
+
+class GameFolder;
+
+class PictureCache {
+public:
+    // Decoded pixels kept beyond what the screens still hold, in bytes; the
+    // least recently used go first. The game's own pictures take about 12 MB.
+    explicit PictureCache(size_t budget = 16u << 20) : budget_(budget) {}
+
+    // The picture file at a game path, decoded when it is not held yet or has
+    // changed on disk; a missing or broken file is a failure the caller sees.
+    Result<Picture> load(const GameFolder& folder, std::string_view path);
+
+    // How many files were decoded so far (a picture shown again is not).
+    int decodes() const { return decodes_; }
+    // The pictures held now.
+    size_t size() const { return entries_.size(); }
+
+private:
+    // What tells one state of a file from another.
+    struct FileIdentity {
+        std::uint64_t device = 0, inode = 0, size = 0;
+        std::int64_t modifiedNs = 0;
+        bool operator==(const FileIdentity&) const = default;
+    };
+    struct Entry {
+        std::string path;  // the game path asked for
+        FileIdentity file;
+        Picture picture;
+    };
+
+    static bool identify(const std::string& file, FileIdentity& out);
+    void keep(Entry entry);
+
+    std::list<Entry> entries_;  // the most recently used first
+    size_t budget_;
+    size_t held_ = 0;  // bytes of pixels in entries_
+    int decodes_ = 0;
+};
+
+}  // namespace kestrava
