@@ -9,6 +9,7 @@
 #include "media/picture.h"
 #include "media/picture_import.h"
 #include "media/sound.h"
+#include "skills/skill_files.h"
 #include "state/game_state.h"
 #include "ui/game_folder.h"
 #include "ui/host.h"
@@ -36,6 +37,8 @@ public:
     GameState state;
     Host host;
     const GameFolder& folder;
+    // Every read and write of a skill file by the game goes through these.
+    SkillFiles skillFiles;
     Random& random;
     Sound& sound;
     // Turns the player's own picture files into monster pictures; a face

@@ -286,7 +286,7 @@ void Fighting::choose() {
     default: break;  // 4: a failure
     }
     // A skill whose file cannot be read fails like a missed action.
-    if (!skill || !readSkillFile(s, game.folder, *skill)) {
+    if (!skill || !game.skillFiles.read(s, *skill)) {
         Label1.caption = x.name + "は攻撃に失敗した！";
         s.BattlePhase = Choose;
         return;

@@ -28,17 +28,33 @@ const RecordLayout& skillFileHeadLayout() {
 
 std::string skillFilePath(std::string_view skillName) { return "Skill/" + std::string(skillName) + ".kss"; }
 
+Status checkSkillLines(const std::vector<RecordLine>& lines) { return checkLayout(skillFileLayout(), lines); }
+
+Status checkSkillHeadLines(const std::vector<RecordLine>& lines) {
+    if (lines.size() < 2) return Status::fail("2行目がありません");
+    return checkLayout(skillFileHeadLayout(), {lines[0], lines[1]});
+}
+
+void putSkillLines(GameState& state, const std::vector<RecordLine>& lines) { putLayout(state, skillFileLayout(), lines); }
+
+void putSkillHeadLines(GameState& state, const std::vector<RecordLine>& lines) {
+    putLayout(state, skillFileHeadLayout(), {lines[0], lines[1]});
+}
+
 Status readSkillBytes(GameState& state, std::string_view bytes) {
     auto lines = readRecordBytes(bytes);
     if (!lines) return Status::fail(lines.error());
-    return readLayout(state, skillFileLayout(), lines.value());
+    if (auto ok = checkSkillLines(lines.value()); !ok) return ok;
+    putSkillLines(state, lines.value());
+    return Status::ok();
 }
 
 Status readSkillHeadBytes(GameState& state, std::string_view bytes) {
     auto lines = readRecordBytes(bytes);
     if (!lines) return Status::fail(lines.error());
-    if (lines.value().size() < 2) return Status::fail("2行目がありません");
-    return readLayout(state, skillFileHeadLayout(), {lines.value()[0], lines.value()[1]});
+    if (auto ok = checkSkillHeadLines(lines.value()); !ok) return ok;
+    putSkillHeadLines(state, lines.value());
+    return Status::ok();
 }
 
 namespace {

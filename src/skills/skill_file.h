@@ -35,6 +35,13 @@ Status readSkillFileHead(GameState& state, const GameFolder& folder, std::string
 // The two readers on the bytes of a skill file.
 Status readSkillBytes(GameState& state, std::string_view bytes);
 Status readSkillHeadBytes(GameState& state, std::string_view bytes);
+// Their halves on a file's record lines, for a reader that keeps the lines
+// (skill_files.h): whether the whole file, or its first two lines, fit the
+// SkillRecord, and the filling of the fields from lines that fit.
+Status checkSkillLines(const std::vector<RecordLine>& lines);
+Status checkSkillHeadLines(const std::vector<RecordLine>& lines);
+void putSkillLines(GameState& state, const std::vector<RecordLine>& lines);
+void putSkillHeadLines(GameState& state, const std::vector<RecordLine>& lines);
 // Writes the SkillRecord fields as "Skill/<SkillName>.kss" in the player's folder.
 Status writeSkillFile(const GameState& state, const GameFolder& folder);
 // The same for a skill the player made: its rank written as the quoted text

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <string>
+#include <type_traits>
+#include <unordered_map>
 
 namespace kestrava {
 
@@ -14,10 +16,16 @@ const std::vector<FieldRef>& gameStateFields() {
     return table;
 }
 
+// Every record read and write looks its fields up by name: a hash table,
+// built once, instead of a walk along the whole list.
 const FieldRef* findField(std::string_view name) {
-    for (const auto& f : gameStateFields())
-        if (f.name == name) return &f;
-    return nullptr;
+    static const std::unordered_map<std::string_view, const FieldRef*> byName = [] {
+        std::unordered_map<std::string_view, const FieldRef*> table;
+        for (const auto& f : gameStateFields()) table.emplace(f.name, &f);
+        return table;
+    }();
+    const auto it = byName.find(name);
+    return it == byName.end() ? nullptr : it->second;
 }
 
 namespace {
@@ -92,6 +100,15 @@ RecordValue readField(const GameState& state, const FieldRef& field) {
 
 Status writeField(GameState& state, const FieldRef& field, const RecordValue& value) {
     return std::visit([&](auto member) { return fromRecord(state.*member, value); }, field.member);
+}
+
+Status checkField(const FieldRef& field, const RecordValue& value) {
+    return std::visit(
+        [&](auto member) {
+            std::remove_cvref_t<decltype(std::declval<GameState&>().*member)> scratch;
+            return fromRecord(scratch, value);
+        },
+        field.member);
 }
 
 }  // namespace kestrava

@@ -36,5 +36,8 @@ RecordValue readField(const GameState& state, const FieldRef& field);
 // is refused and the field keeps what it held. The reason says what the value
 // must be ("整数でなければなりません").
 Status writeField(GameState& state, const FieldRef& field, const RecordValue& value);
+// Whether writeField would take the value, with the same reason, without
+// touching any state.
+Status checkField(const FieldRef& field, const RecordValue& value);
 
 }  // namespace kestrava

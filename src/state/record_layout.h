@@ -20,4 +20,10 @@ std::vector<RecordLine> writeLayout(const GameState& state, const RecordLayout& 
 // value does not fit, none (the state is left as it was).
 Status readLayout(GameState& state, const RecordLayout& layout, const std::vector<RecordLine>& lines);
 
+// The two halves of readLayout, for a reader that keeps checked lines to
+// fill a state from them again later: whether every line and value fits
+// (the same reasons as readLayout), and the filling of lines that fit.
+Status checkLayout(const RecordLayout& layout, const std::vector<RecordLine>& lines);
+void putLayout(GameState& state, const RecordLayout& layout, const std::vector<RecordLine>& lines);
+
 }  // namespace kestrava
