@@ -12,6 +12,7 @@
 #include "console_game.h"
 #include "data/arena_opponents.h"
 #include "skills/skill_file.h"
+#include "skills/skill_files.h"
 #include "state/monster_file.h"
 #include "state/shift_jis.h"
 
@@ -138,31 +139,44 @@ void writeInPlace(const fs::path& path, const std::string& bytes) {
     out << bytes;
 }
 
-// What an action reads of its skill: the file unchanged since the last
-// action (a warm cache), or rewritten in place before every action.
+// What an action reads of its skill, as the game reads it (SkillFiles): a
+// shipped skill unchanged since the last action (a warm cache: one look in
+// the player's folder, one in the data folder), or the player's own skill
+// rewritten in place, to the same size, before every action. For
+// comparison, the fresh read of the whole file that every action once made.
+enum class SkillRead { Warm, Changed, Fresh };
+
 void SkillAction(benchmark::State& bench) {
-    const bool changed = bench.range(0) == 1;
+    const auto how = static_cast<SkillRead>(bench.range(0));
     ScratchDir player;
     GameFolder folder(player.path(), dataDir());
+    SkillFiles files(folder);
     const fs::path file = player.path() / "Skill" / "ベンチ技.kss";
     fs::create_directories(file.parent_path());
     writeInPlace(file, skillBytes(90));
+    const char* skill = how == SkillRead::Changed ? "ベンチ技" : "正拳突き";
     GameState s;
     int accuracy = 90;
     for (auto _ : bench) {
-        if (changed) {
+        if (how == SkillRead::Changed) {
             bench.PauseTiming();
-            accuracy = accuracy == 90 ? 80 : 90;  // the same size
+            accuracy = accuracy == 90 ? 80 : 90;
             writeInPlace(file, skillBytes(accuracy));
             bench.ResumeTiming();
         }
-        if (!readSkillFile(s, folder, "ベンチ技") || s.SkillAccuracy != accuracy) {
+        const Status read = how == SkillRead::Fresh ? readSkillFile(s, folder, skill) : files.read(s, skill);
+        if (!read || (how == SkillRead::Changed && s.SkillAccuracy != accuracy)) {
             bench.SkipWithError("the skill file did not read as written");
             break;
         }
     }
 }
-BENCHMARK(SkillAction)->ArgName("changed")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SkillAction)
+    ->ArgName("warm_changed_fresh")
+    ->Arg(static_cast<int>(SkillRead::Warm))
+    ->Arg(static_cast<int>(SkillRead::Changed))
+    ->Arg(static_cast<int>(SkillRead::Fresh))
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kestrava

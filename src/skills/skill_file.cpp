@@ -35,10 +35,15 @@ Status checkSkillHeadLines(const std::vector<RecordLine>& lines) {
     return checkLayout(skillFileHeadLayout(), {lines[0], lines[1]});
 }
 
-void putSkillLines(GameState& state, const std::vector<RecordLine>& lines) { putLayout(state, skillFileLayout(), lines); }
+void putSkillLines(GameState& state, const std::vector<RecordLine>& lines) {
+    static const FieldLayout fields = fieldLayout(skillFileLayout());
+    putLayout(state, fields, lines);
+}
 
 void putSkillHeadLines(GameState& state, const std::vector<RecordLine>& lines) {
-    putLayout(state, skillFileHeadLayout(), {lines[0], lines[1]});
+    // The layout's two lines are the file's first two.
+    static const FieldLayout fields = fieldLayout(skillFileHeadLayout());
+    putLayout(state, fields, lines);
 }
 
 Status readSkillBytes(GameState& state, std::string_view bytes) {
