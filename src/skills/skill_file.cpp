@@ -1,5 +1,7 @@
 #include "skills/skill_file.h"
 
+#include <algorithm>
+
 #include "state/game_state.h"
 #include "state/record_file.h"
 #include "state/record_layout.h"
@@ -35,32 +37,56 @@ Status checkSkillHeadLines(const std::vector<RecordLine>& lines) {
     return checkLayout(skillFileHeadLayout(), {lines[0], lines[1]});
 }
 
-void putSkillLines(GameState& state, const std::vector<RecordLine>& lines) {
-    static const FieldLayout fields = fieldLayout(skillFileLayout());
-    putLayout(state, fields, lines);
+namespace {
+
+// The SkillRecord's sixteen fields in the file's order, looked up once; the
+// first five are those of lines 1 and 2.
+const std::vector<const FieldRef*>& skillFields() {
+    static const std::vector<const FieldRef*> fields = [] {
+        std::vector<const FieldRef*> all;
+        for (const auto& line : skillFileLayout())
+            for (std::string_view name : line) all.push_back(findField(name));
+        return all;
+    }();
+    return fields;
 }
 
-void putSkillHeadLines(GameState& state, const std::vector<RecordLine>& lines) {
-    // The layout's two lines are the file's first two.
-    static const FieldLayout fields = fieldLayout(skillFileHeadLayout());
-    putLayout(state, fields, lines);
+}  // namespace
+
+std::vector<FieldValue> skillValues(const std::vector<RecordLine>& lines, bool headOnly) {
+    std::vector<FieldValue> values;
+    const size_t count = headOnly ? 2 : lines.size();
+    for (size_t i = 0; i < count; ++i)
+        for (const RecordValue& value : lines[i]) {
+            auto converted = fieldValue(*skillFields()[values.size()], value);
+            if (converted) values.push_back(std::move(converted.value()));
+        }
+    return values;
 }
 
-Status readSkillBytes(GameState& state, std::string_view bytes) {
+void putSkillValues(GameState& state, const std::vector<FieldValue>& values, bool headOnly) {
+    static const size_t headFields = skillFileHeadLayout()[0].size() + skillFileHeadLayout()[1].size();
+    const size_t count = headOnly ? std::min(headFields, values.size()) : values.size();
+    for (size_t i = 0; i < count; ++i) putFieldValue(state, *skillFields()[i], values[i]);
+}
+
+namespace {
+
+// The skill file's bytes through one of the checks into the SkillRecord.
+Status readSkillLines(GameState& state, std::string_view bytes, bool headOnly) {
     auto lines = readRecordBytes(bytes);
     if (!lines) return Status::fail(lines.error());
-    if (auto ok = checkSkillLines(lines.value()); !ok) return ok;
-    putSkillLines(state, lines.value());
+    const Status fits = headOnly ? checkSkillHeadLines(lines.value()) : checkSkillLines(lines.value());
+    if (!fits) return fits;
+    putSkillValues(state, skillValues(lines.value(), headOnly), headOnly);
     return Status::ok();
 }
 
-Status readSkillHeadBytes(GameState& state, std::string_view bytes) {
-    auto lines = readRecordBytes(bytes);
-    if (!lines) return Status::fail(lines.error());
-    if (auto ok = checkSkillHeadLines(lines.value()); !ok) return ok;
-    putSkillHeadLines(state, lines.value());
-    return Status::ok();
-}
+}  // namespace
+
+Status readSkillBytes(GameState& state, std::string_view bytes) { return readSkillLines(state, bytes, false); }
+
+Status readSkillHeadBytes(GameState& state, std::string_view bytes) { return readSkillLines(state, bytes, true); }
 
 namespace {
 

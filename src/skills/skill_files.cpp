@@ -1,7 +1,6 @@
 #include "skills/skill_files.h"
 
 #include "skills/skill_file.h"
-#include "state/game_state.h"
 #include "state/record_file.h"
 
 namespace kestrava {
@@ -39,9 +38,9 @@ Result<const SkillFiles::Entry*> SkillFiles::current(std::string_view skillName)
     entry.settled = entry.stamp.changedNs < readAt - settle_.count();
     auto lines = readRecordBytes(file.value().bytes);
     if (lines) {
-        entry.lines = std::move(lines.value());
-        entry.whole = checkSkillLines(entry.lines);
-        entry.head = checkSkillHeadLines(entry.lines);
+        entry.whole = checkSkillLines(lines.value());
+        entry.head = checkSkillHeadLines(lines.value());
+        if (entry.head) entry.values = skillValues(lines.value(), !entry.whole);
     } else {
         entry.whole = entry.head = Status::fail(lines.error());
     }
@@ -54,7 +53,7 @@ Status SkillFiles::read(GameState& state, std::string_view skillName) {
     auto entry = current(skillName);
     if (!entry) return Status::fail(entry.error());
     if (!entry.value()->whole) return entry.value()->whole;
-    putSkillLines(state, entry.value()->lines);
+    putSkillValues(state, entry.value()->values, false);
     return Status::ok();
 }
 
@@ -62,7 +61,7 @@ Status SkillFiles::readHead(GameState& state, std::string_view skillName) {
     auto entry = current(skillName);
     if (!entry) return Status::fail(entry.error());
     if (!entry.value()->head) return entry.value()->head;
-    putSkillHeadLines(state, entry.value()->lines);
+    putSkillValues(state, entry.value()->values, true);
     return Status::ok();
 }
 

@@ -23,13 +23,11 @@
 #include <string_view>
 #include <vector>
 
-#include "state/record_format.h"
+#include "state/game_state.h"
 #include "state/result.h"
 #include "ui/game_folder.h"
 
 namespace kestrava {
-
-struct GameState;
 
 class SkillFiles {
 public:
@@ -54,9 +52,10 @@ private:
         std::string path;
         FileStamp stamp;
         bool settled = false;
-        std::vector<RecordLine> lines;
         Status whole;  // whether the whole file fits the SkillRecord
         Status head;   // whether its first two lines do
+        // The values of the lines that fit: all sixteen, the first five, or none.
+        std::vector<FieldValue> values;
     };
 
     // The skill's file as it stands now, read again when it has changed.

@@ -102,11 +102,31 @@ Status writeField(GameState& state, const FieldRef& field, const RecordValue& va
     return std::visit([&](auto member) { return fromRecord(state.*member, value); }, field.member);
 }
 
-Status checkField(const FieldRef& field, const RecordValue& value) {
+Result<FieldValue> fieldValue(const FieldRef& field, const RecordValue& value) {
     return std::visit(
+        [&](auto member) -> Result<FieldValue> {
+            using Kind = std::remove_cvref_t<decltype(std::declval<GameState&>().*member)>;
+            Kind scratch;
+            if (auto ok = fromRecord(scratch, value); !ok) return Result<FieldValue>::fail(ok.error());
+            if constexpr (std::is_same_v<Kind, Picture>) return Result<FieldValue>::fail("");  // never taken
+            else return Result<FieldValue>::ok(std::move(scratch));
+        },
+        field.member);
+}
+
+Status checkField(const FieldRef& field, const RecordValue& value) {
+    auto converted = fieldValue(field, value);
+    return converted ? Status::ok() : Status::fail(converted.error());
+}
+
+void putFieldValue(GameState& state, const FieldRef& field, const FieldValue& value) {
+    std::visit(
         [&](auto member) {
-            std::remove_cvref_t<decltype(std::declval<GameState&>().*member)> scratch;
-            return fromRecord(scratch, value);
+            using Kind = std::remove_cvref_t<decltype(std::declval<GameState&>().*member)>;
+            if constexpr (!std::is_same_v<Kind, Picture>) {
+                // A copy into the field's own string keeps its storage: no allocation.
+                if (const Kind* v = std::get_if<Kind>(&value)) state.*member = *v;
+            }
         },
         field.member);
 }

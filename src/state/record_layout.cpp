@@ -32,25 +32,11 @@ Status checkLayout(const RecordLayout& layout, const std::vector<RecordLine>& li
     return Status::ok();
 }
 
-FieldLayout fieldLayout(const RecordLayout& layout) {
-    FieldLayout fields;
-    for (const auto& row : layout) {
-        std::vector<const FieldRef*> line;
-        for (std::string_view name : row) line.push_back(findField(name));
-        fields.push_back(std::move(line));
-    }
-    return fields;
-}
-
-void putLayout(GameState& state, const FieldLayout& layout, const std::vector<RecordLine>& lines) {
-    for (size_t i = 0; i < layout.size(); ++i)
-        for (size_t j = 0; j < layout[i].size(); ++j) (void)writeField(state, *layout[i][j], lines[i][j]);
-}
-
 // Only the layout's fields are touched, and only once every value has fitted.
 Status readLayout(GameState& state, const RecordLayout& layout, const std::vector<RecordLine>& lines) {
     if (auto ok = checkLayout(layout, lines); !ok) return ok;
-    putLayout(state, fieldLayout(layout), lines);
+    for (size_t i = 0; i < layout.size(); ++i)
+        for (size_t j = 0; j < layout[i].size(); ++j) (void)writeField(state, *findField(layout[i][j]), lines[i][j]);
     return Status::ok();
 }
 
