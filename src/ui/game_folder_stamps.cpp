@@ -14,7 +14,14 @@ namespace kestrava {
 
 namespace {
 
-// A folder held open (O_PATH: for lookups only), or -1.
+// Lookups only: a folder that may be searched but not listed opens too.
+#ifdef O_PATH
+constexpr int kLookupOnly = O_PATH;
+#else
+constexpr int kLookupOnly = O_RDONLY;
+#endif
+
+// A folder held open for lookups, or -1.
 class FolderHandle {
 public:
     FolderHandle() = default;
@@ -25,7 +32,7 @@ public:
     // The open folder, opened now if it is not yet; -1 while it cannot be
     // opened (a player's folder not made yet), which is tried again next time.
     int get(const std::filesystem::path& dir) {
-        if (fd_ < 0) fd_ = ::open(dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ < 0) fd_ = ::open(dir.c_str(), kLookupOnly | O_DIRECTORY | O_CLOEXEC);
         return fd_;
     }
     void reset() {
