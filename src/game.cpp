@@ -14,7 +14,7 @@
 namespace kestrava {
 
 Game::Game(const GameFolder& folder_, Random& random_, Sound& sound_)
-    : host(*this), folder(folder_), random(random_), sound(sound_) {
+    : host(*this), folder(folder_), skillFiles(folder_), random(random_), sound(sound_) {
     host.registerScreen("PictureForm", [](Game& g) { return std::make_unique<PictureForm>(g); });
     registerRaisingScreens(host);
     registerBattleScreens(host);

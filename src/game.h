@@ -10,6 +10,7 @@
 #include "media/picture_cache.h"
 #include "media/picture_import.h"
 #include "media/sound.h"
+#include "skills/skill_files.h"
 #include "state/game_state.h"
 #include "ui/game_folder.h"
 #include "ui/host.h"
@@ -37,6 +38,8 @@ public:
     GameState state;
     Host host;
     const GameFolder& folder;
+    // Every read and write of a skill file by the game goes through these.
+    SkillFiles skillFiles;
     Random& random;
     Sound& sound;
     // Turns the player's own picture files into monster pictures; a face

@@ -451,6 +451,41 @@ TEST_F(Battle, AMissingSkillFileIsAFailedAction) {
     EXPECT_EQ(field("BattlePhase"), "1");
 }
 
+// The skill file as it stands at each action decides that action: edited in
+// place, replaced by another file or removed between two actions.
+TEST_F(Battle, EachActionReadsItsSkillFileAsItStandsThen) {
+    const std::filesystem::path file = t.folder.playerDir() / "Skill/可変.kss";
+    // Versions of one size: only the damage multiplier differs.
+    auto version = [](int amount) {
+        return utf8ToShiftJis("\"可変\",\"近接攻撃\",1\r\n\"無属性\",\"その他技\"\r\n\"敵にダメージ\"\r\n\"攻撃力\"," +
+                              std::to_string(amount) + "\r\n\"なし\"\r\n\"攻撃力\",0\r\n\"なし\"\r\n\"攻撃力\",0\r\n100,0\r\n")
+            .value();
+    };
+    auto act = [&] {
+        step(choice('A', 2));
+        step(hitRoll(1));
+        const std::string said = message();
+        step();  // the second effect, "なし", ends the action
+        return said;
+    };
+    testing::writeFile(file, version(2));
+    set("Skill1 \"可変\"");
+    OpponentRow row = kOpponent;
+    row.hp = 5000;
+    start(row);
+    EXPECT_EQ(act(), "テストに30のダメージ！");  // 40 × 2 / 2 less half the defence of 20
+    EXPECT_EQ(act(), "テストに30のダメージ！");
+    testing::writeFile(file, version(4));
+    EXPECT_EQ(act(), "テストに70のダメージ！") << "rewritten in place";
+    testing::writeFile(file.string() + ".new", version(6));
+    std::filesystem::rename(file.string() + ".new", file);
+    EXPECT_EQ(act(), "テストに110のダメージ！") << "replaced by another file";
+    std::filesystem::remove(file);
+    step(choice('A', 2));
+    EXPECT_EQ(message(), "ポチは攻撃に失敗した！") << "removed";
+    EXPECT_EQ(field("BattlePhase"), "1");
+}
+
 TEST_F(Battle, LoweredAbilitiesRecoverToTheirStartAndAreFlooredAtOne) {
     start();
     set("BAttack -5");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string_view>
 
 #include "battle/combatant.h"
 #include "game.h"
@@ -28,10 +29,12 @@ const char* battleMusic(long long music) {
     }
 }
 
-double elementMultiplier(const std::string& skill, const std::string& target) {
+// The texts the engine compares at every action are views, compared by
+// length first, never measured again.
+double elementMultiplier(std::string_view skill, std::string_view target) {
     struct Row {
-        const char* skill;
-        const char* target;
+        std::string_view skill;
+        std::string_view target;
         double factor;
     };
     static const Row rows[] = {
@@ -45,7 +48,7 @@ double elementMultiplier(const std::string& skill, const std::string& target) {
 }
 
 // The actor's power for an effect based on the named ability.
-double power(const Side& x, const std::string& ability) {
+double power(const Side& x, std::string_view ability) {
     const double f = static_cast<double>(x.powerFactor);
     if (ability == "攻撃力") return x.attack * f;
     if (ability == "守備力") return x.defense * f * 0.75;
@@ -69,7 +72,7 @@ struct StatusEffect {
     std::string_view message;
 };
 
-const StatusEffect* statusEffect(const std::string& kind) {
+const StatusEffect* statusEffect(std::string_view kind) {
     static const StatusEffect effects[] = {
         {"毒を付加", "毒", [](Side& y) -> Whole& { return y.poisonTurns; }, 5, 1, false, false, "は毒を受けた！"},
         {"麻痺を付加", "麻痺", [](Side& y) -> Whole& { return y.paralysisTurns; }, 8, 4, false, false, "は身体が麻痺した！"},
@@ -82,11 +85,11 @@ const StatusEffect* statusEffect(const std::string& kind) {
     return nullptr;
 }
 
-Real& lowered(Side& side, const std::string& kind) {
-    if (kind.find("攻撃力") != std::string::npos) return side.attack;
-    if (kind.find("防御力") != std::string::npos) return side.defense;
-    if (kind.find("素早さ") != std::string::npos) return side.speed;
-    if (kind.find("知力") != std::string::npos) return side.intellect;
+Real& lowered(Side& side, std::string_view kind) {
+    if (kind.find("攻撃力") != std::string_view::npos) return side.attack;
+    if (kind.find("防御力") != std::string_view::npos) return side.defense;
+    if (kind.find("素早さ") != std::string_view::npos) return side.speed;
+    if (kind.find("知力") != std::string_view::npos) return side.intellect;
     return side.sp;  // 精神力
 }
 
@@ -286,7 +289,7 @@ void Fighting::choose() {
     default: break;  // 4: a failure
     }
     // A skill whose file cannot be read fails like a missed action.
-    if (!skill || !readSkillFile(s, game.folder, *skill)) {
+    if (!skill || !game.skillFiles.read(s, *skill)) {
         Label1.caption = x.name + "は攻撃に失敗した！";
         s.BattlePhase = Choose;
         return;
@@ -365,7 +368,7 @@ void Fighting::applyEffect(int n) {
     const bool sideAActs = s.ActingSide == 1;
     Side x = sideAActs ? sideA(s) : sideB(s);
     Side y = sideAActs ? sideB(s) : sideA(s);
-    const std::string kind = s.CurEffect.str();
+    const std::string_view kind = s.CurEffect.str();
     const double p = power(x, s.CurEffectStat.str());
     double m = static_cast<double>(Int(p * s.CurEffectAmount / 2 - y.guardReduction - y.defense / 2));
     const double multiplier = elementMultiplier(s.SkillElement.str(), y.element.str());
@@ -403,11 +406,11 @@ void Fighting::applyEffect(int n) {
     } else if (kind == "敵攻撃力減少" || kind == "敵防御力減少" || kind == "敵素早さ減少" || kind == "敵知力減少" || kind == "敵精神力減少") {
         lowered(y, kind) -= m;
         s.EffectTargetName = y.name;
-        Label1.caption = y.name + "は" + kind.substr(std::string("敵").size(), kind.size() - std::string("敵減少").size()) + "が減少した！";
+        Label1.caption = y.name + "は" + std::string(kind.substr(std::string_view("敵").size(), kind.size() - std::string_view("敵減少").size())) + "が減少した！";
     } else if (kind == "自分攻撃力減少" || kind == "自分防御力減少" || kind == "自分素早さ減少" || kind == "自分知力減少" || kind == "自分精神力減少") {
         lowered(x, kind) -= m;
         s.EffectTargetName = x.name;
-        Label1.caption = x.name + "は" + kind.substr(std::string("自分").size(), kind.size() - std::string("自分減少").size()) + "が減少した！";
+        Label1.caption = x.name + "は" + std::string(kind.substr(std::string_view("自分").size(), kind.size() - std::string_view("自分減少").size())) + "が減少した！";
     } else if (const StatusEffect* status = statusEffect(kind)) {
         y.condition = std::string(status->condition);
         if (status->weakens) y.powerFactor = 0;

@@ -90,7 +90,7 @@ void GoingGym::buy() {
     s.GymSlotKind = offer->slotKind;
     s.GymRankNeeded = offer->rankNeeded;
 
-    if (!readSkillFileHead(s, game.folder, s.GotItem.str())) {
+    if (!game.skillFiles.readHead(s, s.GotItem.str())) {
         Label1.caption = kNoScroll;
         return;
     }

@@ -209,7 +209,7 @@ void Kettei::saveAndRetreat() {
     GameState& s = state;
     s.SkillKind = s.MakeKind;
     s.SkillNature = "OR" + s.SkillNature;
-    if (!writeMadeSkillFile(s, game.folder)) {
+    if (!game.skillFiles.writeMade(s)) {
         // Nothing is learned from a skill that could not be written down.
         s.SkillNature = s.SkillNature.str().substr(2);
         tell("　技を保存できませんでした。もう一度やり直してください。", false);

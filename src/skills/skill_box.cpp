@@ -38,7 +38,7 @@ void SkillBox::pick(int slot) {
     if (state.SkillPick.blank()) return;
     // A skill whose file is missing still shows its name; the property
     // screen says the file is missing.
-    if (!readSkillFile(state, game.folder, state.SkillPick.str())) {
+    if (!game.skillFiles.read(state, state.SkillPick.str())) {
         for (Text* field : {&state.SkillName, &state.SkillKind, &state.SkillElement, &state.SkillNature}) field->clear();
         state.SkillRank.clear();
         state.SkillCost.clear();

@@ -1,5 +1,7 @@
 #include "skills/skill_file.h"
 
+#include <algorithm>
+
 #include "state/game_state.h"
 #include "state/record_file.h"
 #include "state/record_layout.h"
@@ -28,18 +30,63 @@ const RecordLayout& skillFileHeadLayout() {
 
 std::string skillFilePath(std::string_view skillName) { return "Skill/" + std::string(skillName) + ".kss"; }
 
-Status readSkillBytes(GameState& state, std::string_view bytes) {
-    auto lines = readRecordBytes(bytes);
-    if (!lines) return Status::fail(lines.error());
-    return readLayout(state, skillFileLayout(), lines.value());
+Status checkSkillLines(const std::vector<RecordLine>& lines) { return checkLayout(skillFileLayout(), lines); }
+
+Status checkSkillHeadLines(const std::vector<RecordLine>& lines) {
+    if (lines.size() < 2) return Status::fail("2行目がありません");
+    return checkLayout(skillFileHeadLayout(), {lines[0], lines[1]});
 }
 
-Status readSkillHeadBytes(GameState& state, std::string_view bytes) {
+namespace {
+
+// The SkillRecord's sixteen fields in the file's order, looked up once; the
+// first five are those of lines 1 and 2.
+const std::vector<const FieldRef*>& skillFields() {
+    static const std::vector<const FieldRef*> fields = [] {
+        std::vector<const FieldRef*> all;
+        for (const auto& line : skillFileLayout())
+            for (std::string_view name : line) all.push_back(findField(name));
+        return all;
+    }();
+    return fields;
+}
+
+}  // namespace
+
+std::vector<FieldValue> skillValues(const std::vector<RecordLine>& lines, bool headOnly) {
+    std::vector<FieldValue> values;
+    const size_t count = headOnly ? 2 : lines.size();
+    for (size_t i = 0; i < count; ++i)
+        for (const RecordValue& value : lines[i]) {
+            auto converted = fieldValue(*skillFields()[values.size()], value);
+            if (converted) values.push_back(std::move(converted.value()));
+        }
+    return values;
+}
+
+void putSkillValues(GameState& state, const std::vector<FieldValue>& values, bool headOnly) {
+    static const size_t headFields = skillFileHeadLayout()[0].size() + skillFileHeadLayout()[1].size();
+    const size_t count = headOnly ? std::min(headFields, values.size()) : values.size();
+    for (size_t i = 0; i < count; ++i) putFieldValue(state, *skillFields()[i], values[i]);
+}
+
+namespace {
+
+// The skill file's bytes through one of the checks into the SkillRecord.
+Status readSkillLines(GameState& state, std::string_view bytes, bool headOnly) {
     auto lines = readRecordBytes(bytes);
     if (!lines) return Status::fail(lines.error());
-    if (lines.value().size() < 2) return Status::fail("2行目がありません");
-    return readLayout(state, skillFileHeadLayout(), {lines.value()[0], lines.value()[1]});
+    const Status fits = headOnly ? checkSkillHeadLines(lines.value()) : checkSkillLines(lines.value());
+    if (!fits) return fits;
+    putSkillValues(state, skillValues(lines.value(), headOnly), headOnly);
+    return Status::ok();
 }
+
+}  // namespace
+
+Status readSkillBytes(GameState& state, std::string_view bytes) { return readSkillLines(state, bytes, false); }
+
+Status readSkillHeadBytes(GameState& state, std::string_view bytes) { return readSkillLines(state, bytes, true); }
 
 namespace {
 

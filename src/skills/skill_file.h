@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "state/game_state.h"
 #include "state/record_format.h"
 #include "state/record_layout.h"
 #include "state/result.h"
@@ -35,6 +36,15 @@ Status readSkillFileHead(GameState& state, const GameFolder& folder, std::string
 // The two readers on the bytes of a skill file.
 Status readSkillBytes(GameState& state, std::string_view bytes);
 Status readSkillHeadBytes(GameState& state, std::string_view bytes);
+// Their steps on a file's record lines, for a reader that keeps what it read
+// (skill_files.h): whether the whole file, or its first two lines, fit the
+// SkillRecord; the values of lines that fit, converted once (all sixteen, or
+// with headOnly the five of the first two lines); and the filling of the
+// SkillRecord's fields from such values (with headOnly, from the first five).
+Status checkSkillLines(const std::vector<RecordLine>& lines);
+Status checkSkillHeadLines(const std::vector<RecordLine>& lines);
+std::vector<FieldValue> skillValues(const std::vector<RecordLine>& lines, bool headOnly);
+void putSkillValues(GameState& state, const std::vector<FieldValue>& values, bool headOnly);
 // Writes the SkillRecord fields as "Skill/<SkillName>.kss" in the player's folder.
 Status writeSkillFile(const GameState& state, const GameFolder& folder);
 // The same for a skill the player made: its rank written as the quoted text

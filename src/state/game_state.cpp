@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <string>
+#include <type_traits>
+#include <unordered_map>
 
 namespace kestrava {
 
@@ -14,10 +16,16 @@ const std::vector<FieldRef>& gameStateFields() {
     return table;
 }
 
+// Every record read and write looks its fields up by name: a hash table,
+// built once, instead of a walk along the whole list.
 const FieldRef* findField(std::string_view name) {
-    for (const auto& f : gameStateFields())
-        if (f.name == name) return &f;
-    return nullptr;
+    static const std::unordered_map<std::string_view, const FieldRef*> byName = [] {
+        std::unordered_map<std::string_view, const FieldRef*> table;
+        for (const auto& f : gameStateFields()) table.emplace(f.name, &f);
+        return table;
+    }();
+    const auto it = byName.find(name);
+    return it == byName.end() ? nullptr : it->second;
 }
 
 namespace {
@@ -92,6 +100,35 @@ RecordValue readField(const GameState& state, const FieldRef& field) {
 
 Status writeField(GameState& state, const FieldRef& field, const RecordValue& value) {
     return std::visit([&](auto member) { return fromRecord(state.*member, value); }, field.member);
+}
+
+Result<FieldValue> fieldValue(const FieldRef& field, const RecordValue& value) {
+    return std::visit(
+        [&](auto member) -> Result<FieldValue> {
+            using Kind = std::remove_cvref_t<decltype(std::declval<GameState&>().*member)>;
+            Kind scratch;
+            if (auto ok = fromRecord(scratch, value); !ok) return Result<FieldValue>::fail(ok.error());
+            if constexpr (std::is_same_v<Kind, Picture>) return Result<FieldValue>::fail("");  // never taken
+            else return Result<FieldValue>::ok(std::move(scratch));
+        },
+        field.member);
+}
+
+Status checkField(const FieldRef& field, const RecordValue& value) {
+    auto converted = fieldValue(field, value);
+    return converted ? Status::ok() : Status::fail(converted.error());
+}
+
+void putFieldValue(GameState& state, const FieldRef& field, const FieldValue& value) {
+    std::visit(
+        [&](auto member) {
+            using Kind = std::remove_cvref_t<decltype(std::declval<GameState&>().*member)>;
+            if constexpr (!std::is_same_v<Kind, Picture>) {
+                // A copy into the field's own string keeps its storage: no allocation.
+                if (const Kind* v = std::get_if<Kind>(&value)) state.*member = *v;
+            }
+        },
+        field.member);
 }
 
 }  // namespace kestrava

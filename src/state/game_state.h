@@ -36,5 +36,16 @@ RecordValue readField(const GameState& state, const FieldRef& field);
 // is refused and the field keeps what it held. The reason says what the value
 // must be ("整数でなければなりません").
 Status writeField(GameState& state, const FieldRef& field, const RecordValue& value);
+// Whether writeField would take the value, with the same reason, without
+// touching any state.
+Status checkField(const FieldRef& field, const RecordValue& value);
+
+// A field's value held apart from any state, in the field's own kind, for a
+// reader that fills the same fields again and again and converts only once.
+using FieldValue = std::variant<Whole, Real, Text, TrueFalse, OneZero, AnyValue>;
+// The value writeField would store, or its reason for refusing it.
+Result<FieldValue> fieldValue(const FieldRef& field, const RecordValue& value);
+// Stores a value that fieldValue gave for the same field.
+void putFieldValue(GameState& state, const FieldRef& field, const FieldValue& value);
 
 }  // namespace kestrava

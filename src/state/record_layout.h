@@ -20,4 +20,8 @@ std::vector<RecordLine> writeLayout(const GameState& state, const RecordLayout& 
 // value does not fit, none (the state is left as it was).
 Status readLayout(GameState& state, const RecordLayout& layout, const std::vector<RecordLine>& lines);
 
+// Whether every line and value fits the layout, with the reasons readLayout
+// gives, without touching any state.
+Status checkLayout(const RecordLayout& layout, const std::vector<RecordLine>& lines);
+
 }  // namespace kestrava

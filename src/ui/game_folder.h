@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,28 @@ namespace kestrava {
 struct PlayerFile {
     std::string name;  // its name in the player's folder, as the file system gives it
     std::filesystem::file_time_type modified;
+};
+
+// Which file a game path stands for and its last change, as the file system
+// tells them without the file being read: the folder it was found in (0 the
+// player's, 1 the shipped data), its device and inode, its size, and its
+// modification and status-change times to the nanosecond. A file replaced
+// by another (a new inode), or written in place, has another stamp, as far
+// as the file system's clock can tell the two writes apart.
+struct FileStamp {
+    int folder = 0;
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    long long size = 0;
+    long long modifiedNs = 0;
+    long long changedNs = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+// A file's bytes and the stamp of the very file they were read from.
+struct StampedFile {
+    FileStamp stamp;
+    std::string bytes;
 };
 
 class GameFolder {
@@ -50,6 +73,15 @@ public:
     // The regular files (links followed) of the player's folder itself whose
     // names end with ending; the shipped data is not listed.
     std::vector<PlayerFile> playerFiles(std::string_view ending) const;
+    // The stamp of the file a game path stands for now (player's folder
+    // first, as locate() finds it), or nothing when there is none: one look
+    // a folder, through the two folders held open (game_folder_stamps.cpp).
+    std::optional<FileStamp> stamp(std::string_view relative) const;
+    // Reads the file a game path stands for, with its stamp. Fails with
+    // kNotFound when there is none.
+    Result<StampedFile> readStamped(std::string_view relative) const;
+    static constexpr std::string_view kNotFound = "not found";
+
     // Writes the whole file into the player's folder. The old file is
     // replaced only once the new one is completely on disk, and success means
     // the replacement is on disk too; a failure at any step says so.
@@ -60,9 +92,17 @@ private:
     Status writeTemporary(const std::filesystem::path& path, const std::string& bytes) const;
     Status syncFolder(const std::filesystem::path& dir) const;
 
+    struct OpenFolders;
+    // The player's folder and the data folder, opened on first use; the
+    // player's is opened again after every write, which may have made it.
+    OpenFolders& openFolders() const;
+    void reopenPlayerDir() const;
+
     std::filesystem::path playerDir_;
     std::filesystem::path dataDir_;
     FileCalls* calls_;  // not owned
+    // Shared by copies of the folder, which name the same folders.
+    mutable std::shared_ptr<OpenFolders> open_;
 };
 
 // A relative game path is safe when it stays inside the folder: not absolute,

@@ -196,7 +196,7 @@ void ComePerson::Getting2() {
     GameState& s = state;
     const std::string skill = s.LearnedSkill.str();
     // A skill file that cannot be read teaches nothing, as a full slot does.
-    if (!readSkillFile(s, game.folder, skill)) return;
+    if (!game.skillFiles.read(s, skill)) return;
     s.GotItem = skill;
     (void)receiveSkill(s, skill, s.SkillKind.str());
 }
