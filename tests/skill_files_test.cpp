@@ -2,6 +2,10 @@
 // the file gives at that moment, whichever way the file changed in between.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <filesystem>
 
@@ -35,11 +39,18 @@ struct StatTimes {
     }
 };
 
-// A player's folder and a data folder of the test's own, and the kept files
-// trusted by their stamps at once (no settling time), so that these cases
-// test the stamps themselves.
-class KeptSkills : public ::testing::Test {
+// A player's folder and a data folder of the test's own, with the kept files
+// checked each way: by the folder watch alone (the stamps never trusted, with
+// an hour's settling time, so every kept read is the watch's), and by the
+// stamps alone, trusted at once (no settling time).
+class KeptSkills : public ::testing::TestWithParam<SkillFiles::Check> {
 protected:
+    bool watched() const { return GetParam() == SkillFiles::Check::WatchOrStamps; }
+    static std::chrono::nanoseconds settleFor(SkillFiles::Check check) {
+        if (check == SkillFiles::Check::WatchOrStamps) return std::chrono::hours(1);
+        return std::chrono::nanoseconds(0);
+    }
+
     fs::path playerFile() const { return player.path() / "Skill/可変.kss"; }
     fs::path dataFile() const { return data.path() / "Skill/可変.kss"; }
     long long accuracy() {
@@ -51,21 +62,29 @@ protected:
     TempDir player;
     TempDir data;
     GameFolder folder{player.path(), data.path()};
-    SkillFiles files{folder, std::chrono::nanoseconds(0)};
+    SkillFiles files{folder, settleFor(GetParam()), GetParam()};
 };
 
-TEST_F(KeptSkills, AnUnchangedFileIsReadOnceAndKept) {
+INSTANTIATE_TEST_SUITE_P(Checks, KeptSkills,
+                         ::testing::Values(SkillFiles::Check::WatchOrStamps, SkillFiles::Check::StampsOnly),
+                         [](const ::testing::TestParamInfo<SkillFiles::Check>& check) {
+                             return check.param == SkillFiles::Check::WatchOrStamps ? "Watch" : "Stamps";
+                         });
+
+TEST_P(KeptSkills, AnUnchangedFileIsReadOnceAndKept) {
     testing::writeFile(playerFile(), skillBytes(90));
     EXPECT_EQ(accuracy(), 90);
     EXPECT_EQ(files.kept(), 0);
     EXPECT_EQ(accuracy(), 90);
     EXPECT_EQ(accuracy(), 90);
     EXPECT_EQ(files.kept(), 2);
+    EXPECT_EQ(files.keptByWatch(), watched() ? 2 : 0);
+    EXPECT_EQ(files.watching(), watched());
 }
 
 // Every way a file can change between two reads, each to a version of the
 // same size.
-TEST_F(KeptSkills, EveryChangeIsSeenAtTheNextRead) {
+TEST_P(KeptSkills, EveryChangeIsSeenAtTheNextRead) {
     struct Change {
         const char* how;
         void (*apply)(const fs::path& file, const std::string& bytes);
@@ -84,6 +103,21 @@ TEST_F(KeptSkills, EveryChangeIsSeenAtTheNextRead) {
              fs::remove(f);
              testing::writeFile(f, b);
          }},
+        {"its Skill folder moved away and another put in its place",
+         [](const fs::path& f, const std::string& b) {
+             const fs::path skill = f.parent_path();
+             fs::path old = skill;
+             old += ".old";
+             fs::remove_all(old);
+             fs::rename(skill, old);
+             testing::writeFile(f, b);
+         }},
+        {"its mode changed, then rewritten in place",
+         [](const fs::path& f, const std::string& b) {
+             fs::permissions(f, fs::perms::owner_read, fs::perm_options::remove);
+             fs::permissions(f, fs::perms::owner_read, fs::perm_options::add);
+             testing::writeFile(f, b);
+         }},
     };
     int version = 10;
     testing::writeFile(playerFile(), skillBytes(version));
@@ -91,15 +125,19 @@ TEST_F(KeptSkills, EveryChangeIsSeenAtTheNextRead) {
     for (const Change& change : changes) {
         const StatTimes before(playerFile());
         change.apply(playerFile(), skillBytes(++version));
-        if (StatTimes(playerFile()).sameAs(before))
+        if (!watched() && StatTimes(playerFile()).sameAs(before)) {
             GTEST_SKIP() << "this file system's clock cannot tell the two writes apart (" << change.how
                          << "); the game covers that with its settling time";
+        }
         EXPECT_EQ(accuracy(), version) << change.how;
         EXPECT_EQ(accuracy(), version) << change.how << ", then kept";
     }
+    if (watched()) {
+        EXPECT_EQ(files.keptByWatch(), static_cast<long long>(std::size(changes)));
+    }
 }
 
-TEST_F(KeptSkills, AFileGoneFailsAsAFreshReadFails) {
+TEST_P(KeptSkills, AFileGoneFailsAsAFreshReadFails) {
     testing::writeFile(playerFile(), skillBytes(90));
     ASSERT_EQ(accuracy(), 90);
     fs::remove(playerFile());
@@ -113,7 +151,7 @@ TEST_F(KeptSkills, AFileGoneFailsAsAFreshReadFails) {
     EXPECT_EQ(accuracy(), 80) << "a file put back is read again";
 }
 
-TEST_F(KeptSkills, ThePlayersFileComesBeforeTheShippedOne) {
+TEST_P(KeptSkills, ThePlayersFileComesBeforeTheShippedOne) {
     testing::writeFile(dataFile(), skillBytes(70));
     ASSERT_EQ(accuracy(), 70);
     testing::writeFile(playerFile(), skillBytes(90));
@@ -122,7 +160,7 @@ TEST_F(KeptSkills, ThePlayersFileComesBeforeTheShippedOne) {
     EXPECT_EQ(accuracy(), 70);
 }
 
-TEST_F(KeptSkills, SkillMakingsWriteCountsAtTheNextRead) {
+TEST_P(KeptSkills, SkillMakingsWriteCountsAtTheNextRead) {
     testing::writeFile(playerFile(), skillBytes(90));
     GameState made;
     ASSERT_TRUE(files.read(made, "可変"));
@@ -133,7 +171,7 @@ TEST_F(KeptSkills, SkillMakingsWriteCountsAtTheNextRead) {
 
 // Good and broken files read alike kept and fresh: the same success, the
 // same reason, the same fields, whole and by their first two lines.
-TEST_F(KeptSkills, KeptReadsGiveWhatFreshReadsGive) {
+TEST_P(KeptSkills, KeptReadsGiveWhatFreshReadsGive) {
     const std::string good = skillBytes(90);
     const std::string badLine5 = utf8ToShiftJis("\"可変\",\"近接攻撃\",5\r\n\"無属性\",\"拳技\"\r\n\"なし\"\r\n\"攻撃力\",1\r\n"
                                                 "#TRUE#\r\n\"攻撃力\",0\r\n\"なし\"\r\n\"攻撃力\",0\r\n90,1\r\n")
@@ -161,12 +199,71 @@ TEST_F(KeptSkills, KeptReadsGiveWhatFreshReadsGive) {
 TEST(KeptSkillsSettling, AFileJustWrittenIsNotTrustedByItsStamp) {
     TempDir player;
     GameFolder folder(player.path(), player.path());
-    SkillFiles files(folder);
+    SkillFiles files(folder, SkillFiles::kSettle, SkillFiles::Check::StampsOnly);
     testing::writeFile(player.path() / "Skill/可変.kss", skillBytes(90));
     GameState s;
     ASSERT_TRUE(files.read(s, "可変"));
     ASSERT_TRUE(files.read(s, "可変"));
     EXPECT_EQ(files.kept(), 0);
+}
+
+// A change the game's own thread did not make: another process writes the
+// file; once it has finished, the next read has the new file.
+TEST(KeptSkillsWatch, AnotherProcesssWriteCountsAtTheNextRead) {
+    TempDir player;
+    GameFolder folder(player.path(), player.path());
+    SkillFiles files(folder, std::chrono::hours(1));
+    const fs::path file = player.path() / "Skill/可変.kss";
+    testing::writeFile(file, skillBytes(90));
+    GameState s;
+    ASSERT_TRUE(files.read(s, "可変"));
+    ASSERT_TRUE(files.read(s, "可変"));
+    ASSERT_EQ(files.keptByWatch(), 1) << "the folder is watched";
+    for (int version = 10; version < 30; ++version) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::FILE* out = std::fopen(file.c_str(), "r+b");  // in place, the same size
+            const std::string bytes = skillBytes(version);
+            const bool written = out && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+            ::_exit(out && std::fclose(out) == 0 && written ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        GameState now;
+        ASSERT_TRUE(files.read(now, "可変"));
+        EXPECT_EQ(now.SkillAccuracy, version);
+    }
+}
+
+// A skill file that is a link to a file elsewhere can change without its
+// Skill folder hearing of it: such a file is checked by its stamp at every
+// read, never vouched for by the watch.
+TEST(KeptSkillsWatch, ALinkedFileIsCheckedByItsStamp) {
+    TempDir player, elsewhere;
+    GameFolder folder(player.path(), player.path());
+    SkillFiles files(folder, std::chrono::nanoseconds(0));
+    const fs::path target = elsewhere.path() / "real.kss";
+    testing::writeFile(target, skillBytes(90));
+    fs::create_directories(player.path() / "Skill");
+    for (const bool symbolic : {true, false}) {
+        const fs::path link = player.path() / "Skill/可変.kss";
+        fs::remove(link);
+        if (symbolic) {
+            fs::create_symlink(target, link);
+        } else {
+            fs::create_hard_link(target, link);
+        }
+        for (int version = 10; version < 13; ++version) {
+            testing::writeFile(target, skillBytes(version));
+            GameState s;
+            ASSERT_TRUE(files.read(s, "可変"));
+            EXPECT_EQ(s.SkillAccuracy, version) << (symbolic ? "symbolic link" : "hard link");
+        }
+    }
+    EXPECT_TRUE(files.watching());
+    EXPECT_EQ(files.keptByWatch(), 0);
 }
 
 }  // namespace

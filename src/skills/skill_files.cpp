@@ -13,12 +13,20 @@ long long nowNs() {
 
 }  // namespace
 
-SkillFiles::SkillFiles(const GameFolder& folder, std::chrono::nanoseconds settle) : folder_(folder), settle_(settle) {}
+SkillFiles::SkillFiles(const GameFolder& folder, std::chrono::nanoseconds settle, Check check)
+    : folder_(folder), settle_(settle), check_(check), watch_(folder) {}
 
 Result<const SkillFiles::Entry*> SkillFiles::current(std::string_view skillName) {
     using Found = Result<const Entry*>;
+    // Asked first, so that the watch runs before a file is read.
+    if (check_ == Check::WatchOrStamps && !watch_.unchanged()) entries_.clear();
     auto it = entries_.find(skillName);
     if (it != entries_.end()) {
+        if (it->second.watched) {
+            ++kept_;
+            ++keptByWatch_;
+            return Found::ok(&it->second);
+        }
         const auto now = folder_.stamp(it->second.path);
         if (now && *now == it->second.stamp && it->second.settled) {
             ++kept_;
@@ -36,6 +44,9 @@ Result<const SkillFiles::Entry*> SkillFiles::current(std::string_view skillName)
     }
     entry.stamp = file.value().stamp;
     entry.settled = entry.stamp.changedNs < readAt - settle_.count();
+    // Only a file right in a watched Skill folder, by its only name.
+    entry.watched = check_ == Check::WatchOrStamps && watch_.running() && file.value().onlyName &&
+                    skillName.find('/') == std::string_view::npos;
     auto lines = readRecordBytes(file.value().bytes);
     if (lines) {
         entry.whole = checkSkillLines(lines.value());

@@ -42,6 +42,9 @@ struct FileStamp {
 struct StampedFile {
     FileStamp stamp;
     std::string bytes;
+    // The name is the file's only name: not a link to a file elsewhere, and
+    // no second hard link through which it could change.
+    bool onlyName = false;
 };
 
 class GameFolder {

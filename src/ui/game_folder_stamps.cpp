@@ -115,7 +115,11 @@ Result<StampedFile> GameFolder::readStamped(std::string_view relative) const {
             ::close(fd);
             continue;
         }
-        StampedFile file{stampOf(folder, info), {}};
+        StampedFile file{stampOf(folder, info), {}, false};
+        struct stat entry {};
+        file.onlyName = ::fstatat(folders[folder], name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
+                        S_ISREG(entry.st_mode) && entry.st_nlink == 1 && entry.st_dev == info.st_dev &&
+                        entry.st_ino == info.st_ino;
         file.bytes.resize(static_cast<size_t>(info.st_size) + 1);
         size_t done = 0;
         for (;;) {
