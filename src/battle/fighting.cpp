@@ -178,13 +178,20 @@ void Fighting::reversedLook(const Picture& backgroundPicture) {
     background = backgroundPicture;
 }
 
+void Fighting::showNumber(Label& label, ShownNumber& shown, bool empty, double value) {
+    // 0 and -0 read alike; NaN never equals what was shown.
+    if (shown.known && shown.empty == empty && (empty || shown.value == value)) return;
+    label.caption = empty ? std::string() : formatNumber(value);
+    shown = {true, empty, value};
+}
+
 void Fighting::refreshLabels() {
-    LBLAName.caption = state.AName.str();
-    LBLBName.caption = state.BName.str();
-    LBLAHP.caption = toText(state.AHP);
-    LBLASP.caption = formatNumber(static_cast<double>(Int(state.ASP)));
-    LBLBHP.caption = toText(state.BHP);
-    LBLBSP.caption = formatNumber(static_cast<double>(Int(state.BSP)));
+    if (LBLAName.caption != state.AName.str()) LBLAName.caption = state.AName.str();
+    if (LBLBName.caption != state.BName.str()) LBLBName.caption = state.BName.str();
+    showNumber(LBLAHP, shownAHP_, state.AHP.isEmpty(), state.AHP);
+    showNumber(LBLASP, shownASP_, false, static_cast<double>(Int(state.ASP)));
+    showNumber(LBLBHP, shownBHP_, state.BHP.isEmpty(), state.BHP);
+    showNumber(LBLBSP, shownBSP_, false, static_cast<double>(Int(state.BSP)));
     GaugeA.value = state.AHP;
     GaugeA.maximum = state.AMaxHP;
     GaugeB.value = state.BHP;

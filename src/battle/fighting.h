@@ -64,6 +64,14 @@ private:
     void closingLine(const std::string& text);
     void clickToGoOn(bool on);
     void refreshLabels();
+    // A number on a label, formatted only when it is not the one shown.
+    struct ShownNumber {
+        bool known = false;
+        bool empty = false;
+        double value = 0;
+    };
+    static void showNumber(Label& label, ShownNumber& shown, bool empty, double value);
+    ShownNumber shownAHP_, shownASP_, shownBHP_, shownBSP_;
     void choose();
     void hitTestAndFirstEffect();
     void knockOutCheck();

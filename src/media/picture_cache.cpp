@@ -1,11 +1,8 @@
 #include "media/picture_cache.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 
 #include "media/gif.h"
-#include "ui/game_folder.h"
 
 namespace kestrava {
 namespace {
@@ -14,22 +11,12 @@ size_t bytesOf(const Picture& picture) { return picture.pixels ? picture.pixels-
 
 }  // namespace
 
-bool PictureCache::identify(const std::string& file, FileIdentity& out) {
-    struct stat info {};
-    if (::stat(file.c_str(), &info) != 0) return false;
-    out.device = static_cast<std::uint64_t>(info.st_dev);
-    out.inode = static_cast<std::uint64_t>(info.st_ino);
-    out.size = static_cast<std::uint64_t>(info.st_size);
-    out.modifiedNs = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
-    return true;
-}
-
 Result<Picture> PictureCache::load(const GameFolder& folder, std::string_view path) {
     // The file is identified before it is read: should it change in between,
     // the next load sees another identity and decodes it again.
-    const auto located = folder.locate(path);
-    FileIdentity file;
-    if (!located || !identify(located->string(), file)) return Result<Picture>::fail(std::string(path) + " was not found");
+    const auto stamp = folder.stamp(path);
+    if (!stamp) return Result<Picture>::fail(std::string(path) + " was not found");
+    const FileStamp& file = *stamp;
 
     const auto held = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.path == path; });
     if (held != entries_.end()) {

@@ -1,6 +1,7 @@
 // Pictures decoded once and shared. Every screen that shows a picture file
 // gets the same decoded pixels; the file is decoded again only when it has
-// changed on disk since (another file, size or modification time), so a
+// changed on disk since (another file, size, modification or status-change
+// time: GameFolder::stamp, one look a folder), so a
 // player's own picture replaced while the game runs is seen the next time it
 // is loaded.
 #pragma once
@@ -12,10 +13,9 @@
 
 #include "media/picture.h"
 #include "state/result.h"
+#include "ui/game_folder.h"
 
 namespace kestrava {
-
-class GameFolder;
 
 class PictureCache {
 public:
@@ -33,19 +33,12 @@ public:
     size_t size() const { return entries_.size(); }
 
 private:
-    // What tells one state of a file from another.
-    struct FileIdentity {
-        std::uint64_t device = 0, inode = 0, size = 0;
-        std::int64_t modifiedNs = 0;
-        bool operator==(const FileIdentity&) const = default;
-    };
     struct Entry {
         std::string path;  // the game path asked for
-        FileIdentity file;
+        FileStamp file;
         Picture picture;
     };
 
-    static bool identify(const std::string& file, FileIdentity& out);
     void keep(Entry entry);
 
     std::list<Entry> entries_;  // the most recently used first
