@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
 #include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -118,6 +121,27 @@ TEST_F(DesktopFace, AWindowIsBuiltOnceItsScreenIsShownOrItsTimerRuns) {
     ScreenWindow* opening = desktop.windowOf("Openings");
     ASSERT_NE(opening, nullptr) << "hidden, but its frame timer runs";
     EXPECT_FALSE(opening->isVisible());
+}
+
+// The style sheet's pictures for drop-down lists and check boxes are drawn
+// when a window that has one is built, not for the title.
+TEST_F(DesktopFace, TheDropDownArrowIsDrawnForTheFirstWindowThatShowsOne) {
+    const QRegularExpression url(QStringLiteral("url\\(([^)]*arrow-down[^)]*)\\)"));
+    const QRegularExpressionMatch found = url.match(app.styleSheet());
+    ASSERT_TRUE(found.hasMatch());
+    const QString arrow = found.captured(1);
+    ASSERT_TRUE(arrow.endsWith(".png")) << arrow.toStdString();
+    // Drawn by an earlier window of this test program: drawn anew.
+    for (const QString& file : {arrow, QString(arrow).replace(".png", "@2x.png"), QString(arrow).replace(".png", "@3x.png")})
+        QFile::remove(file);
+    look::apply(app, Scale(100));
+    EXPECT_FALSE(QFile::exists(arrow)) << "the title shows no drop-down list";
+    game.host.dispatch([&] { game.handOver("Title", "NewMonsters"); });
+    desktop.refresh();
+    ASSERT_NE(widget<QComboBox>("NewMonsters", "ComboKind"), nullptr);
+    EXPECT_TRUE(QFile::exists(arrow));
+    EXPECT_EQ(QImage(arrow).size(), QSize(9, 5));
+    EXPECT_EQ(QImage(QString(arrow).replace(".png", "@2x.png")).size(), QSize(18, 10));
 }
 
 TEST_F(DesktopFace, AVisitorsWindowGetsItsCloseBoxOnceTheTalkCanEnd) {

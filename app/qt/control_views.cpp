@@ -406,6 +406,7 @@ QString plainCaption(const std::string& caption) { return QString::fromStdString
 FilePicker& filePicker() {
     static FilePicker picker = [](QWidget* parent, const QString& title, const QString& filter) {
         const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        look::readyIndicators();  // the dialog's own drop-down lists
         return QFileDialog::getOpenFileName(parent, title, pictures, filter);
     };
     return picker;
@@ -451,6 +452,7 @@ void ControlView::syncFont() {
 }
 
 std::unique_ptr<ControlView> makeView(Control& control, QWidget* parent, ViewContext& context) {
+    if (control.type() == ControlType::ComboBox || control.type() == ControlType::CheckBox) look::readyIndicators();
     switch (control.type()) {
     case ControlType::Button: return std::make_unique<ButtonView>(control, parent, context);
     case ControlType::Label: return std::make_unique<LabelView>(control, parent, context);

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <vector>
 
 // The resources live in a static library: they must be pulled in by hand,
 // from the global namespace.
@@ -147,25 +148,50 @@ QToolTip {
 // The drop-down arrow and the check mark, drawn at the zoom: a style sheet
 // takes pictures from files only, so they are written to a folder of this
 // run, with the "@2x" and "@3x" forms that Qt takes on screens of a higher
-// scale. Without a folder the built-in pictures serve at their own size.
+// scale. The style sheet names the files at once; they are drawn when the
+// first window that shows a drop-down list or a check box is built
+// (readyIndicators), so a start on the title draws none. Without a folder,
+// or when they cannot be written, the built-in pictures serve at their own
+// size.
+struct Indicator {
+    QString base;  // the file's path without ".png"
+    QSize size;    // at the zoom, before the screen's scale
+    void (*draw)(QPainter&, QSize);
+};
+
+std::vector<Indicator>& undrawnIndicators() {
+    static std::vector<Indicator> undrawn;
+    return undrawn;
+}
+
+bool indicatorsFailed = false;
+QApplication* styledApp = nullptr;
+Scale styledScale;
+
 QString indicatorFile(const char* name, QSize size, const Scale& scale, void (*draw)(QPainter&, QSize)) {
     static QTemporaryDir folder;
     const QString fallback = QStringLiteral(":/kestrava/%1.xpm").arg(QLatin1String(name));
-    if (!folder.isValid()) return fallback;
+    if (indicatorsFailed || !folder.isValid()) return fallback;
     const QString base = folder.filePath(QStringLiteral("%1-%2").arg(QLatin1String(name)).arg(scale.percent()));
     const QString file = base + QStringLiteral(".png");
-    if (QFile::exists(file)) return file;
+    auto& undrawn = undrawnIndicators();
+    const bool waiting = std::any_of(undrawn.begin(), undrawn.end(), [&](const Indicator& i) { return i.base == base; });
+    if (!waiting && !QFile::exists(file)) undrawn.push_back({base, scale.size(size.width(), size.height()), draw});
+    return file;
+}
+
+bool drawIndicator(const Indicator& indicator) {
     for (int ratio : {3, 2, 1}) {
-        QImage picture(scale.size(size.width(), size.height()) * ratio, QImage::Format_ARGB32_Premultiplied);
+        QImage picture(indicator.size * ratio, QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing);
-        draw(painter, picture.size());
+        indicator.draw(painter, picture.size());
         painter.end();
         const QString suffix = ratio == 1 ? QStringLiteral(".png") : QStringLiteral("@%1x.png").arg(ratio);
-        if (!picture.save(base + suffix, "PNG")) return fallback;
+        if (!picture.save(indicator.base + suffix, "PNG")) return false;
     }
-    return file;
+    return true;
 }
 
 void drawArrow(QPainter& p, QSize size) {
@@ -215,7 +241,23 @@ QString cssColour(Rgb rgb) { return colour(rgb).name(QColor::HexRgb); }
 
 QColor windowColour() { return QColor(0xF6, 0xEC, 0xD8); }
 
+void readyIndicators() {
+    auto& undrawn = undrawnIndicators();
+    if (undrawn.empty()) return;
+    const std::vector<Indicator> drawing = std::move(undrawn);
+    undrawn.clear();
+    for (const Indicator& indicator : drawing) {
+        if (drawIndicator(indicator)) continue;
+        // The style sheet again, with the built-in pictures.
+        indicatorsFailed = true;
+        if (styledApp) apply(*styledApp, styledScale);
+        return;
+    }
+}
+
 void apply(QApplication& app, const Scale& scale) {
+    styledApp = &app;
+    styledScale = scale;
     loadLookResources();
     app.setFont(gameFont(9, false, scale));
     QString sheet = scaledStyle(QString::fromUtf8(kStyleSheet), scale);

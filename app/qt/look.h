@@ -35,4 +35,9 @@ QColor windowColour();
 // again when the zoom changes.
 void apply(QApplication& app, const Scale& scale = Scale());
 
+// Draws the pictures the style sheet gives drop-down lists and check boxes,
+// if they are not drawn yet: called before a window that may show one is
+// built, since the title, where the game starts, shows none.
+void readyIndicators();
+
 }  // namespace kestrava::look

@@ -1,6 +1,5 @@
 // kestrava [--dir PATH] [--zoom PERCENT] [--render-screens DIR]: the desktop game.
 #include <QApplication>
-#include <QIcon>
 #include <QScreen>
 #include <charconv>
 #include <iostream>
@@ -11,6 +10,7 @@
 #include "desktop_settings.h"
 #include "file_picture_importer.h"
 #include "first_frame_exit.h"
+#include "game_icon.h"
 #include "game.h"
 #include "look.h"
 #include "render_screens.h"
@@ -23,19 +23,6 @@ const char* const kUsage = "usage: kestrava [--dir PATH] [--zoom PERCENT] [--ren
                            "  --dir PATH             the player's folder (saves, settings, own skills)\n"
                            "  --zoom PERCENT         open at 100, 150, 200, 250 or 300 %, for this run only\n"
                            "  --render-screens DIR   write a picture of every screen to DIR and quit\n";
-
-// The game's icon in every size the build drew, found beside the data as the
-// install puts it (<bin>/../share/icons), so that the windows carry it wherever
-// the game is installed or built.
-QIcon gameIcon(const std::filesystem::path& dataDir) {
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        const std::string side = std::to_string(size);
-        const auto file = dataDir.parent_path() / "icons/hicolor" / (side + "x" + side) / "apps" / (KESTRAVA_APP_ID ".png");
-        if (std::filesystem::exists(file)) icon.addFile(QString::fromStdString(file.string()), QSize(size, size));
-    }
-    return icon;
-}
 
 std::optional<int> zoomArgument(const std::string& text) {
     int percent = 0;
@@ -79,7 +66,7 @@ int main(int argc, char** argv) {
     exitAfterFirstFrameWhenAsked(app);
 
     const std::filesystem::path dataDir = GameFolder::dataDirBeside(argv[0]);
-    QApplication::setWindowIcon(gameIcon(dataDir));
+    QApplication::setWindowIcon(gameIcon(dataDir, KESTRAVA_APP_ID));
     if (!renderDir.empty()) {
         const Scale scale(zoom.value_or(100));
         look::apply(app, scale);

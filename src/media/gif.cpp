@@ -2,6 +2,7 @@
 
 #include <gif_lib.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "ui/game_folder.h"
@@ -46,18 +47,23 @@ Result<Picture> decodeGif(std::string_view bytes, std::string source) {
     GraphicsControlBlock gcb;
     if (DGifSavedExtensionToGCB(gif, 0, &gcb) == GIF_OK) transparent = gcb.TransparentColor;
 
+    // Each palette index as the pixel it becomes; the transparent index and
+    // indexes past the palette stay clear.
+    std::uint32_t colourOf[256] = {};
+    for (int i = 0; i < std::min(colours->ColorCount, 256); ++i) {
+        if (i == transparent) continue;
+        const GifColorType& c = colours->Colors[i];
+        colourOf[i] = 0xFF000000u | (static_cast<std::uint32_t>(c.Red) << 16) | (static_cast<std::uint32_t>(c.Green) << 8) | c.Blue;
+    }
     Pixels pixels(static_cast<size_t>(width) * static_cast<size_t>(height), 0x00000000u);
     const GifImageDesc& d = image.ImageDesc;
-    for (int y = 0; y < d.Height; ++y) {
-        for (int x = 0; x < d.Width; ++x) {
-            int px = d.Left + x, py = d.Top + y;
-            if (px < 0 || py < 0 || px >= width || py >= height) continue;
-            int index = image.RasterBits[y * d.Width + x];
-            if (index == transparent || index >= colours->ColorCount) continue;
-            const GifColorType& c = colours->Colors[index];
-            pixels[static_cast<size_t>(py * width + px)] =
-                0xFF000000u | (static_cast<std::uint32_t>(c.Red) << 16) | (static_cast<std::uint32_t>(c.Green) << 8) | c.Blue;
-        }
+    // The part of the image inside the screen.
+    const int left = std::max(d.Left, 0), right = std::min(d.Left + d.Width, width);
+    const int top = std::max(d.Top, 0), bottom = std::min(d.Top + d.Height, height);
+    for (int py = top; py < bottom; ++py) {
+        const GifByteType* from = image.RasterBits + static_cast<size_t>(py - d.Top) * static_cast<size_t>(d.Width) + (left - d.Left);
+        std::uint32_t* to = pixels.data() + static_cast<size_t>(py) * static_cast<size_t>(width);
+        for (int px = left; px < right; ++px) to[px] = colourOf[*from++];
     }
     return Result<Picture>::ok(Picture::of(std::move(source), width, height, std::move(pixels)));
 }
