@@ -3,7 +3,7 @@
 # when any is missing. Usage: scripts/install-deps.sh play|test|package
 set -euo pipefail
 
-common=(cmake ninja-build g++ pkg-config libgif-dev libpng-dev libjpeg-dev qt6-base-dev libsdl2-mixer-dev fonts-noto-cjk timgm6mb-soundfont)
+common=(cmake ninja-build g++ pkg-config libgif-dev libpng-dev libjpeg-dev qt6-base-dev libsdl2-mixer-dev fonts-noto-cjk fontconfig python3-fonttools timgm6mb-soundfont)
 case "${1:-test}" in
   play) wanted=("${common[@]}" fluid-soundfont-gm) ;;
   # The fuzz targets (scripts/fuzz.sh) need clang with its libFuzzer and

@@ -1,12 +1,16 @@
-// The windows' icon: the sizes the build drew, each file read when its size
-// is first drawn, other sizes drawn from the nearest larger file.
+// What the desktop game loads as it starts: the windows' icon (the sizes the
+// build drew, each file read when its size is first drawn, other sizes drawn
+// from the nearest larger file) and its own font.
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <filesystem>
 
 #include "game_icon.h"
+#include "look.h"
 #include "support/qt_application.h"
 #include "support/test_game.h"
 
@@ -67,6 +71,36 @@ TEST(GameIcon, AFileIsReadWhenItsSizeIsFirstDrawn) {
     const QIcon icon = gameIcon(folder.data(), kId);
     folder.draw(32, Qt::green);
     EXPECT_EQ(middle(icon.pixmap(QSize(32, 32))), qRgb(0, 255, 0));
+}
+
+// Bold text drawn with the game's Latin letters looks exactly as drawn with
+// the whole bold font: Latin, Japanese and the two mixed.
+TEST(GameFonts, BoldTextLooksAsTheWholeBoldFontDrawsIt) {
+    testing::application();
+    ASSERT_TRUE(look::addGameFonts(testing::dataDir()));
+    for (const int points : {9, 12, 36}) {
+        const QFont ours = look::gameFont(points, true);
+        ASSERT_EQ(ours.families().value(0), "Kestrava Latin");
+        EXPECT_EQ(QFontInfo(ours).family(), "Kestrava Latin");
+        QFont whole(QStringLiteral("Noto Sans CJK JP"));
+        whole.setStyleHint(QFont::SansSerif);
+        whole.setPixelSize(ours.pixelSize());
+        whole.setBold(true);
+        EXPECT_EQ(QFontInfo(whole).family(), "Noto Sans CJK JP");
+        for (const QString& text : {QStringLiteral("Kestrava"), QStringLiteral("Rank 10: 3300 HP (ÄÖÜ é)"),
+                                   QStringLiteral("ポチの勝利！"), QStringLiteral("Pochiの必殺技 32文ロケット砲！")}) {
+            auto draw = [&](const QFont& font) {
+                QImage image(font.pixelSize() * (text.size() + 2), font.pixelSize() * 2, QImage::Format_ARGB32);
+                image.fill(Qt::white);
+                QPainter painter(&image);
+                painter.setFont(font);
+                painter.setPen(Qt::black);
+                painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
+                return image;
+            };
+            EXPECT_EQ(draw(ours), draw(whole)) << points << " pt: " << text.toStdString();
+        }
+    }
 }
 
 }  // namespace

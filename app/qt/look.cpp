@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -20,6 +21,11 @@ namespace kestrava::look {
 namespace {
 
 const char* const kFamily = "Noto Sans CJK JP";
+// The Latin letters of the bold weight, cut out at build time (fonts/): bold
+// Latin text such as the title's logo is drawn with them, and only the
+// Japanese in bold text loads the whole bold font.
+const char* const kLatinBoldFamily = "Kestrava Latin";
+bool latinBoldAdded = false;
 
 // Warm paper and wood: cream windows, honey buttons, dark brown ink.
 const char* const kStyleSheet = R"(
@@ -213,8 +219,17 @@ void drawCheck(QPainter& p, QSize size) {
 
 int pixelsForPoints(int points) { return (points * 96 + 36) / 72; }
 
+bool addGameFonts(const std::filesystem::path& dataDir) {
+    if (latinBoldAdded) return true;
+    const auto file = dataDir / "fonts" / "KestravaLatin-Bold.otf";
+    const int id = QFontDatabase::addApplicationFont(QString::fromStdString(file.string()));
+    latinBoldAdded = id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(QLatin1String(kLatinBoldFamily));
+    return latinBoldAdded;
+}
+
 QFont gameFont(int points, bool bold, const Scale& scale) {
     QFont font(kFamily);
+    if (bold && latinBoldAdded) font.setFamilies({QLatin1String(kLatinBoldFamily), QLatin1String(kFamily)});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(std::max(1, scale.px(pixelsForPoints(points))));
     font.setBold(bold);

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <filesystem>
 
 #include "ui/control.h"
 #include "zoom.h"
@@ -16,6 +17,12 @@ namespace kestrava::look {
 // The core lays screens out in pixels for a 96 dpi display, so font sizes in
 // points are turned into pixels at that resolution, whatever the display's.
 int pixelsForPoints(int points);
+
+// Makes the game's own font known to Qt: the Latin letters of the bold
+// weight (<data>/fonts), with which bold Latin text is drawn. Without it,
+// bold text takes every letter from the whole bold font, which looks the same
+// and loads more slowly. False when the file is missing or unreadable.
+bool addGameFonts(const std::filesystem::path& dataDir);
 
 // Noto Sans CJK JP (Japanese glyphs throughout) at the given size, grown with
 // the zoom: text is always drawn at its real size, never blown up.

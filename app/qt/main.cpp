@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
 
     const std::filesystem::path dataDir = GameFolder::dataDirBeside(argv[0]);
     QApplication::setWindowIcon(gameIcon(dataDir, KESTRAVA_APP_ID));
+    if (!look::addGameFonts(dataDir)) std::cerr << "kestrava: the game's font is missing from " << dataDir.string() << "/fonts\n";
     if (!renderDir.empty()) {
         const Scale scale(zoom.value_or(100));
         look::apply(app, scale);
