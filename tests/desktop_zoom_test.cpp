@@ -95,6 +95,17 @@ TEST(Zoom, StyleLengthsGrowWithTheZoom) {
     EXPECT_EQ(look::scaledStyle(style, Scale(100)), style);
     EXPECT_EQ(look::scaledStyle(style, Scale(150)), "border: 2px solid #a9824f; padding: 3px 9px; margin: 0px; x1:0, stop:0.55 #f7e6c4;");
     EXPECT_EQ(look::scaledStyle(style, Scale(300)), "border: 3px solid #a9824f; padding: 6px 18px; margin: 0px; x1:0, stop:0.55 #f7e6c4;");
+    // Only a whole number of px standing as a word of its own is a length.
+    const struct {
+        const char* style;
+        const char* at200;
+    } words[] = {
+        {"12px", "24px"},           {"border:1px;", "border:2px;"}, {"a2px b", "a2px b"},   {"2pxs", "2pxs"},
+        {"_3px", "_3px"},           {"3px_", "3px_"},               {"(4px)", "(8px)"},     {"5 px", "5 px"},
+        {"1.5px", "1.10px"},        {"x 6p", "x 6p"},               {"7px8px", "7px8px"},   {"", ""},
+        {"9px 10px", "18px 20px"},  {"url(a-2px.png)", "url(a-4px.png)"},
+    };
+    for (const auto& w : words) EXPECT_EQ(look::scaledStyle(w.style, Scale(200)), w.at200) << w.style;
 }
 
 TEST(Zoom, FontsAreDrawnAtTheirGrownPixelSize) {

@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <vector>
@@ -237,17 +236,33 @@ QFont gameFont(int points, bool bold, const Scale& scale) {
 }
 
 QString scaledStyle(const QString& style, const Scale& scale) {
-    static const QRegularExpression length(QStringLiteral("\\b(\\d+)px\\b"));
+    // Every length is a whole number of "px" standing as a word of its own
+    // ("2px", not "a2px" or "2pxs"), scanned by hand: the window of every
+    // screen styles each control with this.
+    auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    auto isWord = [&](QChar c) { return isDigit(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_'; };
     QString out;
+    const qsizetype n = style.size();
     qsizetype from = 0;
-    for (auto it = length.globalMatch(style); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        const int logical = m.captured(1).toInt();
-        out += style.mid(from, m.capturedStart() - from);
-        out += QString::number(logical == 0 ? 0 : std::max(1, scale.px(logical))) + QStringLiteral("px");
-        from = m.capturedEnd();
+    for (qsizetype i = 0; i < n;) {
+        if (!isDigit(style[i]) || (i > 0 && isWord(style[i - 1]))) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < n && isDigit(style[end])) ++end;
+        const bool length = end + 2 <= n && style[end] == u'p' && style[end + 1] == u'x' && (end + 2 == n || !isWord(style[end + 2]));
+        if (length) {
+            const int logical = QStringView(style).mid(i, end - i).toInt();
+            out += QStringView(style).mid(from, i - from);
+            out += QString::number(logical == 0 ? 0 : std::max(1, scale.px(logical))) + QStringLiteral("px");
+            from = end + 2;
+        }
+        i = end;
     }
-    return out + style.mid(from);
+    if (from == 0) return style;
+    out += QStringView(style).mid(from);
+    return out;
 }
 
 QColor colour(Rgb rgb) { return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | rgb)); }
