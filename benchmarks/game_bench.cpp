@@ -60,6 +60,10 @@ void ArenaBout(benchmark::State& bench) {
     }
     bench.counters["battles/s"] = benchmark::Counter(static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
     bench.counters["won"] = static_cast<double>(won) / static_cast<double>(bench.iterations());
+    // The share of kept skill reads the folder watch vouched for (the rest
+    // checked the file's stamp).
+    const auto& skills = cg.game.skillFiles;
+    bench.counters["watched"] = skills.kept() ? static_cast<double>(skills.keptByWatch()) / static_cast<double>(skills.kept()) : 0.0;
 }
 BENCHMARK(ArenaBout)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 

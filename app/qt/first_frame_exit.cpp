@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -10,8 +11,10 @@ namespace kestrava {
 namespace {
 
 // Watches every object's events for the first paint. A window paints all its
-// widgets in one pass and then puts the frame on screen; the quit is queued
-// behind that pass, so it comes once the frame is out.
+// widgets in one pass and then puts the frame on screen; the end is queued
+// behind that pass, so it comes once the frame is out. The process ends there
+// and then, without taking down its windows and libraries: what is measured
+// is the way to the first frame, not the way out.
 class FirstFrameExit : public QObject {
 public:
     explicit FirstFrameExit(QCoreApplication& app) : QObject(&app) {}
@@ -20,7 +23,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && watched->isWidgetType()) {
             QCoreApplication::instance()->removeEventFilter(this);
-            QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+            QTimer::singleShot(0, QCoreApplication::instance(), [] {
+                std::fflush(nullptr);
+                std::_Exit(0);
+            });
         }
         return false;
     }
