@@ -168,20 +168,20 @@ QImage twoColumns() {
 // The image reads the picture's shared pixels where they are, and keeps
 // them as long as it lives.
 TEST(CrispPictures, AnImageOfAPictureSharesItsPixels) {
-    std::weak_ptr<const Pixels> pixels;
+    std::weak_ptr<const PictureData> pixels;
     {
         Picture picture = Picture::of("gif/x.gif", 2, 1, {0xFFC80000u, 0x800000C8u});
-        pixels = picture.pixels;
+        pixels = picture.data;
         const QImage image = toImage(picture);
         ASSERT_EQ(image.size(), QSize(2, 1));
-        EXPECT_EQ(static_cast<const void*>(image.constBits()), static_cast<const void*>(picture.pixels->data())) << "not copied";
+        EXPECT_EQ(static_cast<const void*>(image.constBits()), static_cast<const void*>(picture.pixels().data())) << "not copied";
         picture = {};
         ASSERT_FALSE(pixels.expired()) << "held by the image";
         EXPECT_EQ(image.pixel(0, 0), 0xFFC80000u);
         EXPECT_EQ(image.pixel(1, 0), 0x800000C8u);
         QImage changed = image;
         changed.setPixel(0, 0, 0xFF000000u);
-        EXPECT_EQ(pixels.lock()->front(), 0xFFC80000u) << "a change to an image never reaches the picture";
+        EXPECT_EQ(pixels.lock()->pixels().front(), 0xFFC80000u) << "a change to an image never reaches the picture";
     }
     EXPECT_TRUE(pixels.expired()) << "let go with the last image";
     const QImage opaque = toImage(Picture::of("", 2, 1, {0xFFC80000u, 0xFF0000C8u}));

@@ -51,7 +51,7 @@ TEST(ShippedPictures, EveryPictureLoads) {
         if (path == "builtin/Picture6.gif") continue;  // the store's empty picture
         // A real picture has more than one colour.
         bool varied = false;
-        for (auto px : *p->pixels) varied |= px != p->pixels->front();
+        for (auto px : p->pixels()) varied |= px != p->pixels().front();
         EXPECT_TRUE(varied) << path;
     }
     EXPECT_GT(count, 79 + 20 + 28);

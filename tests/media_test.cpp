@@ -149,8 +149,25 @@ TEST(Pictures, DecodesAGifWithItsTransparency) {
     EXPECT_EQ(p->at(2, 0), 0xFF0000FFu);
     EXPECT_EQ(p->at(0, 1), 0x00000000u);
     EXPECT_EQ(p->source, "gif/x.gif");
-    EXPECT_FALSE(p->opaque);
-    EXPECT_TRUE(decodeGif(plainGif(2, 2, 3), "").value().opaque) << "black is a colour, not a hole";
+    EXPECT_FALSE(p->opaque());
+    EXPECT_TRUE(decodeGif(plainGif(2, 2, 3), "").value().opaque()) << "black is a colour, not a hole";
+}
+
+// A decoded picture knows its size and whether it is opaque at once, and
+// makes its pixels when they are first asked for, once for all its copies.
+TEST(Pictures, PixelsAreMadeWhenFirstAskedFor) {
+    const Picture p = decodeGif(smallGif(), "gif/x.gif").value();
+    const Picture copy = p;
+    ASSERT_TRUE(p.data);
+    EXPECT_FALSE(p.data->made());
+    EXPECT_FALSE(p.isEmpty());
+    EXPECT_EQ(p.data->count(), 6u);
+    EXPECT_FALSE(p.opaque());
+    EXPECT_FALSE(p.data->made()) << "size and opacity need no pixels";
+    EXPECT_EQ(copy.at(1, 0), 0xFF00FF00u);
+    EXPECT_TRUE(p.data->made());
+    EXPECT_EQ(&p.pixels(), &copy.pixels()) << "made once for every copy";
+    EXPECT_TRUE(Picture::of("", 1, 1, {0xFF000000u}).data->made());
 }
 
 TEST(Pictures, MissingOrBrokenFilesFailVisibly) {

@@ -244,7 +244,12 @@ TEST(Title, HasItsBackgroundAndButtons) {
     EXPECT_EQ(t.get("get Title.Command1"), "新規モンスターの育成");
     EXPECT_EQ(t.get("get Title.Command2"), "育成の続きから");
     EXPECT_EQ(t.get("get Title.Command3"), "終了する");
-    EXPECT_EQ(t.game.host.find("Title")->background.source, "builtin:TitleBack");
+    const Picture& background = t.game.host.find("Title")->background;
+    EXPECT_EQ(background.source, "builtin:TitleBack");
+    EXPECT_EQ(background.width, 480);
+    // Without a face that draws it, its pixels are never made.
+    ASSERT_TRUE(background.data);
+    EXPECT_FALSE(background.data->made());
 }
 
 }  // namespace

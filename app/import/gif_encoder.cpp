@@ -104,8 +104,7 @@ struct MapFreer {
 }  // namespace
 
 Result<std::string> encodeGif(const Picture& picture) {
-    static const Pixels none;
-    const Pixels& pixels = picture.pixels ? *picture.pixels : none;
+    const Pixels& pixels = picture.pixels();
     std::map<std::uint32_t, int> counts;
     for (std::uint32_t p : pixels)
         if (opaque(p)) ++counts[p & 0xFFFFFF];

@@ -12,17 +12,17 @@ namespace kestrava {
 QImage toImage(const Picture& picture) {
     if (picture.isEmpty() || picture.width <= 0 || picture.height <= 0) return {};
     const size_t count = static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height);
-    if (picture.pixels->size() < count) return {};
+    if (picture.pixels().size() < count) return {};
     // The picture's 0xAARRGGBB words are already ARGB32 words: the image reads
     // the shared pixels where they are, converting nothing and copying nothing,
     // and keeps them alive until its last copy goes. Qt takes the keeper back
     // through the cleanup function. An opaque picture is drawn as RGB32, a
     // plain copy where ARGB32 would be blended pixel by pixel.
-    using Keeper = std::shared_ptr<const Pixels>;
-    auto keeper = std::make_unique<Keeper>(picture.pixels);
-    const auto* bits = reinterpret_cast<const uchar*>(picture.pixels->data());
+    using Keeper = std::shared_ptr<const PictureData>;
+    auto keeper = std::make_unique<Keeper>(picture.data);
+    const auto* bits = reinterpret_cast<const uchar*>(picture.pixels().data());
     QImage image(bits, picture.width, picture.height, picture.width * static_cast<qsizetype>(sizeof(std::uint32_t)),
-                 picture.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32,
+                 picture.opaque() ? QImage::Format_RGB32 : QImage::Format_ARGB32,
                  [](void* held) { delete static_cast<Keeper*>(held); }, keeper.get());
     if (!image.isNull()) keeper.release();
     return image;

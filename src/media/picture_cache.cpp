@@ -7,7 +7,8 @@
 namespace kestrava {
 namespace {
 
-size_t bytesOf(const Picture& picture) { return picture.pixels ? picture.pixels->size() * sizeof(std::uint32_t) : 0; }
+// Counted whole whether made yet or not.
+size_t bytesOf(const Picture& picture) { return picture.data ? picture.data->count() * sizeof(std::uint32_t) : 0; }
 
 }  // namespace
 
