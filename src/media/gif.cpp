@@ -56,7 +56,7 @@ Result<Picture> decodeGif(std::string_view bytes, std::string source) {
     struct Frame {
         std::shared_ptr<GifByteType> indexes;
         int left, top, width, height;  // the frame, as the file places it
-        int screenWidth, screenHeight;
+        int screenWidth;
         std::uint32_t colourOf[256] = {};
     };
     auto frame = std::make_shared<Frame>();
@@ -67,7 +67,6 @@ Result<Picture> decodeGif(std::string_view bytes, std::string source) {
     frame->width = image.ImageDesc.Width;
     frame->height = image.ImageDesc.Height;
     frame->screenWidth = width;
-    frame->screenHeight = height;
     for (int i = 0; i < std::min(colours->ColorCount, 256); ++i) {
         if (i == transparent) continue;
         const GifColorType& c = colours->Colors[i];

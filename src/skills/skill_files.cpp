@@ -60,21 +60,18 @@ Result<const SkillFiles::Entry*> SkillFiles::current(std::string_view skillName)
     return Found::ok(&it->second);
 }
 
-Status SkillFiles::read(GameState& state, std::string_view skillName) {
+Status SkillFiles::put(GameState& state, std::string_view skillName, bool headOnly) {
     auto entry = current(skillName);
     if (!entry) return Status::fail(entry.error());
-    if (!entry.value()->whole) return entry.value()->whole;
-    putSkillValues(state, entry.value()->values, false);
+    const Status& fits = headOnly ? entry.value()->head : entry.value()->whole;
+    if (!fits) return fits;
+    putSkillValues(state, entry.value()->values, headOnly);
     return Status::ok();
 }
 
-Status SkillFiles::readHead(GameState& state, std::string_view skillName) {
-    auto entry = current(skillName);
-    if (!entry) return Status::fail(entry.error());
-    if (!entry.value()->head) return entry.value()->head;
-    putSkillValues(state, entry.value()->values, true);
-    return Status::ok();
-}
+Status SkillFiles::read(GameState& state, std::string_view skillName) { return put(state, skillName, false); }
+
+Status SkillFiles::readHead(GameState& state, std::string_view skillName) { return put(state, skillName, true); }
 
 Status SkillFiles::writeMade(const GameState& state) {
     // Forgotten first: even a write that fails part way may have changed the file.

@@ -72,6 +72,8 @@ private:
 
     // The skill's file as it stands now, read again when it has changed.
     Result<const Entry*> current(std::string_view skillName);
+    // Its values into the state: all sixteen, or those of the first two lines.
+    Status put(GameState& state, std::string_view skillName, bool headOnly);
 
     const GameFolder& folder_;
     std::chrono::nanoseconds settle_;

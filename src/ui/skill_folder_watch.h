@@ -45,10 +45,6 @@ public:
     // plain (see above), may be kept until it reports a change.
     bool running() const { return fd_ >= 0; }
 
-    // Whether the watch can be had for these folders at all; false on a
-    // file system whose changes the kernel may not see. For the tests.
-    bool usable() const { return !refused_; }
-
 private:
     void start();
     void stop();
