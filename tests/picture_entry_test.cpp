@@ -238,7 +238,7 @@ TEST(PictureScreenOnAFullDisk, TheMonsterKeepsThePictureItHas) {
     t.run("click PictureEntry.Ready3");
     EXPECT_EQ(t.get("get PictureEntry.Problem"), "「ポチ.gif」を書きこめませんでした。今の画像はそのままです。");
     EXPECT_EQ(testing::readFile(gif), before);
-    EXPECT_FALSE(std::filesystem::exists(t.player.path() / "ポチ.gif.tmp"));
+    EXPECT_FALSE(testing::holdsTemporaryFiles(t.player.path()));
     EXPECT_EQ(t.get("state HasPicture"), "#TRUE#");
     EXPECT_EQ(t.game.state.MonsterPicture.source, "ポチ.gif");
 }

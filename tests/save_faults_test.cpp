@@ -187,10 +187,12 @@ Outcome writeInChild(TestGame& t, FaultyCalls& calls, const Writer& w, size_t st
     return outcome;
 }
 
-bool holdsTemporaryFiles(const fs::path& folder) {
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.path().extension() == ".tmp") return true;
-    return false;
+// A write's temporary name: the written file's ending, a dot, sixteen
+// lowercase hex digits, ".tmp" (".kst.3f9c0a1b2c3d4e5f.tmp").
+bool isTemporaryName(const std::string& name, const std::string& file) {
+    const std::string kind = fs::path(file).extension().string() + ".";
+    if (!name.starts_with(kind) || !name.ends_with(".tmp") || name.size() != kind.size() + 16 + 4) return false;
+    return name.substr(kind.size(), 16).find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
 class WriteUnderFaults : public ::testing::TestWithParam<Writer> {
@@ -204,7 +206,7 @@ protected:
         TestGame loader(false);
         fs::copy(folder, loader.player.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         EXPECT_TRUE(loader.folder.preparePlayerDir());
-        EXPECT_FALSE(holdsTemporaryFiles(loader.player.path())) << "the start removes what a killed write left";
+        EXPECT_FALSE(testing::holdsTemporaryFiles(loader.player.path())) << "the start removes what a killed write left";
         loader.game.start();
         return GetParam().load(loader);
     }
@@ -218,7 +220,9 @@ TEST_P(WriteUnderFaults, TheFileAndItsFolderAreOnDiskBeforeTheGameSaysDone) {
     calls.arm(0, Fault::None);
     t.run(w.write);
     EXPECT_EQ(t.get("get BringUp.Labeling"), w.done);
-    const std::string temp = w.file + ".tmp";
+    ASSERT_FALSE(calls.made().empty());
+    const std::string temp = calls.made().front().substr(std::string("open ").size());
+    EXPECT_TRUE(isTemporaryName(temp, w.file)) << temp;
     EXPECT_EQ(calls.made(), (Lines{"open " + temp, "write", "fsync", "close", "rename " + temp + " " + w.file,
                                    "open the folder", "fsync", "close"}));
     EXPECT_EQ(loadInNewGame(t.player.path()), w.newValue);
@@ -263,11 +267,11 @@ TEST_P(WriteUnderFaults, AKillOrAFailureAtAnyStepLeavesOneWholeFileAndTheNoticeT
 
             EXPECT_EQ(outcome.killed, c.fault == Fault::Kill);
             if (outcome.killed && step > 1 && step <= renameStep) {
-                EXPECT_TRUE(fs::exists(game.player.path() / (w.file + ".tmp"))) << "a killed write leaves its temporary file";
+                EXPECT_TRUE(testing::holdsTemporaryFiles(game.player.path())) << "a killed write leaves its temporary file";
             }
             if (!outcome.killed) {
                 EXPECT_EQ(outcome.notice, c.completes ? w.done : w.failed);
-                EXPECT_FALSE(holdsTemporaryFiles(game.player.path())) << "a failed write cleans up after itself";
+                EXPECT_FALSE(testing::holdsTemporaryFiles(game.player.path())) << "a failed write cleans up after itself";
             }
             EXPECT_EQ(testing::readFile(game.player.path() / w.file), replaced ? newBytes : oldBytes);
             EXPECT_EQ(loadInNewGame(game.player.path()), replaced ? w.newValue : w.oldValue);
@@ -297,6 +301,22 @@ TEST_P(WriteUnderFaults, AFolderThatCannotBeFlushedAtAllStillTakesTheWrite) {
     EXPECT_EQ(loadInNewGame(game.player.path()), w.newValue);
 }
 
+// A temporary name another write has just taken is passed over for a new
+// one, and the file of that other write is left alone.
+TEST_P(WriteUnderFaults, ATemporaryNameAlreadyTakenIsPassedOver) {
+    const Writer& w = GetParam();
+    calls.arm(1, Fault::Error, EEXIST);
+    t.run(w.write);
+    EXPECT_EQ(t.get("get BringUp.Labeling"), w.done);
+    const Lines& made = calls.made();
+    ASSERT_GE(made.size(), 2u);
+    EXPECT_TRUE(made[0].starts_with("open .")) << made[0];
+    EXPECT_TRUE(made[1].starts_with("open .")) << made[1];
+    EXPECT_NE(made[0], made[1]) << "the second try takes another name";
+    EXPECT_EQ(std::count(made.begin(), made.end(), "unlink " + made[0].substr(5)), 0);
+    EXPECT_EQ(loadInNewGame(t.player.path()), w.newValue);
+}
+
 INSTANTIATE_TEST_SUITE_P(Writes, WriteUnderFaults, ::testing::ValuesIn(kWriters),
                          [](const auto& writer) { return std::string(writer.param.name); });
 
@@ -310,6 +330,21 @@ TEST(Leftovers, TheStartRemovesOnlyWhatTheGamesOwnWritesLeft) {
         const char* file;
         bool removed;
     } cases[] = {
+        // Today's temporary names.
+        {".kst.0123456789abcdef.tmp", true},
+        {".kst2.fedcba9876543210.tmp", true},
+        {".ksc.00000000ffffffff.tmp", true},
+        {"Skill/.kss.0123456789abcdef.tmp", true},
+        {".kst.0123456789ABCDEF.tmp", false},
+        {".kst.0123456789abcde.tmp", false},
+        {".kst.0123456789abcdef0.tmp", false},
+        {".kst.memo.tmp", false},
+        {".gif.0123456789abcdef.tmp", false},
+        {".ini.0123456789abcdef.tmp", false},
+        {"Skill/.kst.0123456789abcdef.tmp", false},
+        {".kss.0123456789abcdef.tmp", false},
+        {"ポチ.kst.0123456789abcdef.tmp", false},
+        // The fixed names of earlier versions.
         {"ポチ.kst.tmp", true},
         {"ポチ.kst2.tmp", true},
         {"Config.ksc.tmp", true},

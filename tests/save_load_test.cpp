@@ -411,7 +411,7 @@ TEST(SaveFailure, TheLastGoodSaveStaysWholeAndTheNoticeSaysSo) {
     ASSERT_EQ(console.run("click BringUp.Save").back(), "ok");
     EXPECT_EQ(console.run("get BringUp.Labeling").front(), "保存に失敗しました｡");
     EXPECT_EQ(testing::readFile(file), good);
-    EXPECT_FALSE(std::filesystem::exists(player.path() / "ポチ.kst.tmp"));
+    EXPECT_FALSE(testing::holdsTemporaryFiles(player.path()));
     EXPECT_EQ(console.run("state Money").front(), "5") << "nothing else changes";
 }
 

@@ -103,7 +103,7 @@ TEST(SettingsFile, WritesTheThreeLinesInShiftJisWithCrLf) {
     GameState back;
     ASSERT_TRUE(readSettings(back, folder));
     EXPECT_TRUE(back.ExtrasUnlocked.isTrue());
-    EXPECT_FALSE(std::filesystem::exists(player.path() / "Config.ksc.tmp"));
+    EXPECT_FALSE(testing::holdsTemporaryFiles(player.path()));
 }
 
 }  // namespace

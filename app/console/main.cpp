@@ -31,10 +31,18 @@ int main(int argc, char** argv) {
     }
 
     GameFolder folder(dir.empty() ? GameFolder::defaultPlayerDir() : std::filesystem::path(dir), GameFolder::dataDirBeside(argv[0]));
-    if (auto prepared = folder.preparePlayerDir(); !prepared) {
-        std::cerr << "kestrava-console: " << prepared.error() << "\n";
+    // A game that cannot start says why on stderr, and in the console's own
+    // error form to whatever drives it, and plays nothing.
+    const auto refuse = [](const std::string& why) {
+        std::cerr << "kestrava-console: " << why << "\n";
+        std::cout << "error: " << why << "\n";
         return 1;
-    }
+    };
+    if (auto missing = folder.missingData()) return refuse(*missing);
+    // The folder's lock, held until the program ends.
+    auto prepared = folder.preparePlayerDir();
+    if (!prepared) return refuse(prepared.error());
+    if (!prepared->held()) std::cerr << "kestrava-console: " << PlayerLock::kUnlockedWarning << "\n";
     ConsoleGame played(folder);
     if (seed) played.random.seed(*seed);
     played.game.start();

@@ -1,5 +1,6 @@
 // kestrava [--dir PATH] [--zoom PERCENT] [--render-screens DIR]: the desktop game.
 #include <QApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <charconv>
 #include <iostream>
@@ -67,6 +68,15 @@ int main(int argc, char** argv) {
 
     const std::filesystem::path dataDir = GameFolder::dataDirBeside(argv[0]);
     QApplication::setWindowIcon(gameIcon(dataDir, KESTRAVA_APP_ID));
+    GameFolder folder(dir.empty() ? GameFolder::defaultPlayerDir() : std::filesystem::path(dir), dataDir);
+    // A game that cannot start says why on stderr and, when it is to be
+    // played, in a message box before any window of the game opens.
+    const auto refuse = [&renderDir](const std::string& why) {
+        std::cerr << "kestrava: " << why << "\n";
+        if (renderDir.empty()) QMessageBox::critical(nullptr, "Kestrava", QString::fromStdString(why));
+        return 1;
+    };
+    if (auto missing = folder.missingData()) return refuse(*missing);
     if (!look::addGameFonts(dataDir)) std::cerr << "kestrava: the game's font is missing from " << dataDir.string() << "/fonts\n";
     if (!renderDir.empty()) {
         const Scale scale(zoom.value_or(100));
@@ -74,11 +84,10 @@ int main(int argc, char** argv) {
         return renderScreens(renderDir, dataDir, scale, std::cout) ? 0 : 1;
     }
 
-    GameFolder folder(dir.empty() ? GameFolder::defaultPlayerDir() : std::filesystem::path(dir), dataDir);
-    if (auto prepared = folder.preparePlayerDir(); !prepared) {
-        std::cerr << "kestrava: " << prepared.error() << "\n";
-        return 1;
-    }
+    // The folder's lock, held until the program ends.
+    auto prepared = folder.preparePlayerDir();
+    if (!prepared) return refuse(prepared.error());
+    if (!prepared->held()) std::cerr << "kestrava: " << PlayerLock::kUnlockedWarning << "\n";
     const DesktopSettings settings(folder.playerDir() / DesktopSettings::kFileName);
     const QScreen* display = QGuiApplication::primaryScreen();
     const DesktopZoom opening = startZoom(zoom, settings, display ? display->availableGeometry().size() : QSize());

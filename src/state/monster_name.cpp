@@ -6,7 +6,9 @@ namespace kestrava {
 namespace {
 
 // The longest name a file can have, less the longest ending the game adds
-// (".kst2" and the ".tmp" of a save in progress).
+// (".kst2"), less the ".tmp" that saves in progress once added, so that the
+// names allowed stay the same (a write in progress now has a short name of
+// its own).
 constexpr size_t kLongestName = 255 - std::string_view(".kst2.tmp").size();
 
 // A byte no name may hold: a path separator, a double quote, a control character.

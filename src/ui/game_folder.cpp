@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <cstdio>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string_view>
 
@@ -17,19 +19,42 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// What a write adds to the name of the file it is making.
+// A write makes its file under a temporary name of its own in the same
+// folder, `.<ending>.<16 hex digits>.tmp` (".kst.3f9c0a1b2c3d4e5f.tmp" for a
+// save), created only if no file has that name: two writes, even of two
+// games, never share one. The name does not hold the target's, so a name as
+// long as a file name allows is still written.
 constexpr std::string_view kTemporary = ".tmp";
+constexpr size_t kTokenDigits = 16;
+constexpr int kNameTries = 16;
+
+// The ending a temporary name starts with: the target's extension, or its
+// whole name when it has none.
+std::string temporaryKind(const fs::path& target) {
+    const std::string ending = target.extension().string();
+    return ending.empty() ? "." + target.filename().string() : ending;
+}
+
+std::string temporaryName(const fs::path& target) {
+    std::random_device source;
+    const unsigned long long token = (static_cast<unsigned long long>(source()) << 32) ^ source();
+    char digits[kTokenDigits + 1];
+    std::snprintf(digits, sizeof digits, "%016llx", token);
+    return temporaryKind(target) + "." + digits + std::string(kTemporary);
+}
 
 // The temporary files the game's own writes make: saves, finished monsters
 // and the settings in the player's folder, player-made skills in its Skill
-// folder. Only these are ever removed as leftovers. A leading "*" stands for
-// any name.
+// folder. Only these are ever removed as leftovers, in today's form and in
+// the fixed names of earlier versions (NAME.kst.tmp). A leading "*" stands
+// for any name.
 struct Leftover {
     std::string_view folder;  // inside the player's folder; "" for the folder itself
-    std::string_view name;
+    std::string_view kind;    // the ending of today's temporary names
+    std::string_view oldName;
 };
 constexpr Leftover kLeftovers[] = {
-    {"", "*.kst.tmp"}, {"", "*.kst2.tmp"}, {"", "Config.ksc.tmp"}, {"Skill", "*.kss.tmp"},
+    {"", ".kst", "*.kst.tmp"}, {"", ".kst2", "*.kst2.tmp"}, {"", ".ksc", "Config.ksc.tmp"}, {"Skill", ".kss", "*.kss.tmp"},
 };
 
 bool matches(std::string_view pattern, std::string_view name) {
@@ -38,9 +63,18 @@ bool matches(std::string_view pattern, std::string_view name) {
     return name.ends_with(pattern);
 }
 
+// kind, a dot, the token's digits, ".tmp", and nothing else.
+bool isTemporaryOf(std::string_view kind, std::string_view name) {
+    if (!name.starts_with(kind) || !name.ends_with(kTemporary)) return false;
+    name.remove_prefix(kind.size());
+    name.remove_suffix(kTemporary.size());
+    if (name.size() != kTokenDigits + 1 || name.front() != '.') return false;
+    return name.find_first_not_of("0123456789abcdef", 1) == std::string_view::npos;
+}
+
 bool isLeftover(std::string_view folder, std::string_view name) {
     for (const Leftover& kind : kLeftovers)
-        if (kind.folder == folder && matches(kind.name, name)) return true;
+        if (kind.folder == folder && (isTemporaryOf(kind.kind, name) || matches(kind.oldName, name))) return true;
     return false;
 }
 
@@ -74,14 +108,29 @@ fs::path GameFolder::dataDirBeside(const fs::path& program) {
     return exe.parent_path().parent_path() / "share" / "kestrava";
 }
 
-Status GameFolder::preparePlayerDir() const {
+Result<PlayerLock> GameFolder::preparePlayerDir() const {
+    using Prepared = Result<PlayerLock>;
     std::error_code ec;
     fs::create_directories(playerDir_, ec);
-    if (ec) return Status::fail("cannot create " + playerDir_.string() + ": " + ec.message());
-    // No write is under way when the game starts, so these are what a killed
-    // one left.
-    for (std::string_view folder : {"", "Skill"}) removeLeftovers(folder);
-    return Status::ok();
+    if (ec) return Prepared::fail("cannot create " + playerDir_.string() + ": " + ec.message());
+    PlayerLock lock = PlayerLock::take(playerDir_);
+    if (lock.outcome() == PlayerLock::Outcome::InUse)
+        return Prepared::fail("プレイヤーのフォルダー（" + playerDir_.string() +
+                              "）は、ほかに起動しているKestravaが使っています。そちらを終了してから起動して下さい。");
+    // Only a game that holds the folder knows that no other one is writing
+    // there, so that these are what a killed one left.
+    if (lock.held())
+        for (std::string_view folder : {"", "Skill"}) removeLeftovers(folder);
+    return Prepared::ok(std::move(lock));
+}
+
+std::optional<std::string> GameFolder::missingData() const {
+    std::error_code ec;
+    bool whole = true;
+    for (const char* part : {"Skill", "gif"}) whole = whole && fs::is_directory(dataDir_ / part, ec);
+    if (whole) return std::nullopt;
+    return "ゲームのデータが見つかりません。探したフォルダー：" + dataDir_.string() +
+           "（Skill と gif の入ったフォルダーです）。ゲームを入れ直して下さい。";
 }
 
 // One that cannot be listed or removed is harmless: the next write of that
@@ -182,11 +231,10 @@ Status GameFolder::write(std::string_view relative, const std::string& bytes) co
     std::error_code dirError;
     fs::create_directories(target.parent_path(), dirError);
     if (dirError) return Status::fail("cannot create " + target.parent_path().string() + ": " + dirError.message());
-    fs::path temp = target;
-    temp += kTemporary;
-    if (auto written = writeTemporary(temp, bytes); !written) {
+    fs::path temp;
+    if (auto written = writeTemporary(target, bytes, temp); !written) {
         // Should this fail too, the next start of the game removes it.
-        calls_->unlink(temp.c_str());
+        if (!temp.empty()) calls_->unlink(temp.c_str());
         return written;
     }
     if (calls_->rename(temp.c_str(), target.c_str()) != 0) {
@@ -197,10 +245,19 @@ Status GameFolder::write(std::string_view relative, const std::string& bytes) co
     return syncFolder(target.parent_path());
 }
 
-Status GameFolder::writeTemporary(const fs::path& path, const std::string& bytes) const {
-    const std::string name = path.filename().string();
-    const int fd = calls_->open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return failure(name, errno);
+Status GameFolder::writeTemporary(const fs::path& target, const std::string& bytes, fs::path& temp) const {
+    const std::string name = target.filename().string();
+    int fd = -1;
+    for (int tries = 1; fd < 0; ++tries) {
+        temp = target.parent_path() / temporaryName(target);
+        fd = calls_->open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0) break;
+        const int error = errno;
+        // A name taken is another write's file, never ours to remove.
+        if (error == EEXIST && tries < kNameTries) continue;
+        temp.clear();
+        return failure(name, error);
+    }
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = calls_->write(fd, bytes.data() + done, bytes.size() - done);

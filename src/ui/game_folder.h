@@ -13,6 +13,7 @@
 
 #include "state/result.h"
 #include "ui/file_calls.h"
+#include "ui/player_lock.h"
 
 namespace kestrava {
 
@@ -63,9 +64,19 @@ public:
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
     // Readies the player's folder when the game starts: creates it if it is
-    // missing and removes the temporary files that writes cut off by a kill
-    // or a crash left behind (only the game's own kinds, see game_folder.cpp).
-    Status preparePlayerDir() const;
+    // missing and takes its lock (player_lock.h), which the game keeps for
+    // as long as it runs. Holding it, no other game can be writing there, so
+    // the temporary files that writes cut off by a kill or a crash left
+    // behind are removed (only the game's own kinds, see game_folder.cpp).
+    // Fails, with a message for the player, when another running game holds
+    // the folder. On a file system without locks the game plays unlocked and
+    // leaves any temporary files where they are.
+    Result<PlayerLock> preparePlayerDir() const;
+
+    // Why the shipped data cannot be played from (the folder is missing, or
+    // lacks Skill/ or gif/), as a message for the player naming the folder;
+    // nothing when it holds the game's data.
+    std::optional<std::string> missingData() const;
 
     // Where a relative game path is found (player's folder first), if anywhere.
     std::optional<std::filesystem::path> locate(std::string_view relative) const;
@@ -92,7 +103,10 @@ public:
 
 private:
     void removeLeftovers(std::string_view folder) const;
-    Status writeTemporary(const std::filesystem::path& path, const std::string& bytes) const;
+    // Makes a temporary file of a name no other file has, beside target, and
+    // writes the bytes into it; gives its path, kept even when writing fails.
+    Status writeTemporary(const std::filesystem::path& target, const std::string& bytes,
+                          std::filesystem::path& temp) const;
     Status syncFolder(const std::filesystem::path& dir) const;
 
     struct OpenFolders;

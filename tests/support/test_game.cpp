@@ -32,6 +32,12 @@ std::string readFile(const std::filesystem::path& path) {
     return s.str();
 }
 
+bool holdsTemporaryFiles(const std::filesystem::path& folder) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.path().extension() == ".tmp") return true;
+    return false;
+}
+
 std::map<std::string, std::string> fieldValues(const GameState& state) {
     std::map<std::string, std::string> values;
     for (const FieldRef& field : gameStateFields()) {

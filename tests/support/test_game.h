@@ -32,6 +32,9 @@ std::filesystem::path dataDir();
 // Writes a file into a folder, creating its parents.
 void writeFile(const std::filesystem::path& path, const std::string& bytes);
 std::string readFile(const std::filesystem::path& path);
+// Whether a write's temporary file (any name ending ".tmp") is in the folder
+// or below it.
+bool holdsTemporaryFiles(const std::filesystem::path& folder);
 
 // Every field of the state as the save format writes it (a picture as its
 // source), by name: two states compare field for field.

@@ -153,7 +153,15 @@ int main(int argc, char** argv) {
     auto dir = playerDir(*args, temporary);
     if (!dir) return 2;
     GameFolder folder(*dir, args->data);
-    if (auto prepared = folder.preparePlayerDir(); !prepared) {
+    if (auto missing = folder.missingData()) {
+        std::cerr << "kestrava-monkey: " << *missing << "\n";
+        return 2;
+    }
+    // The monkey is one game on the folder for its whole run: its restarts
+    // and the games it loads saves in to check them play in this process,
+    // under this lock.
+    auto prepared = folder.preparePlayerDir();
+    if (!prepared) {
         std::cerr << "kestrava-monkey: " << prepared.error() << "\n";
         return 2;
     }

@@ -1,0 +1,53 @@
+#include "ui/player_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+namespace kestrava {
+
+PlayerLock PlayerLock::take(const std::filesystem::path& folder) {
+    PlayerLock lock;
+    lock.outcome_ = Outcome::Unavailable;
+    const std::filesystem::path file = folder / kFileName;
+    // The file stays when the game ends: removing it would let a game that
+    // opened it just before wait on a file no later game looks at.
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) return lock;
+    int locked;
+    do locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+        lock.outcome_ = errno == EWOULDBLOCK ? Outcome::InUse : Outcome::Unavailable;
+        ::close(fd);
+        return lock;
+    }
+    lock.fd_ = fd;
+    lock.outcome_ = Outcome::Held;
+    return lock;
+}
+
+PlayerLock::~PlayerLock() { release(); }
+
+PlayerLock::PlayerLock(PlayerLock&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), outcome_(std::exchange(other.outcome_, Outcome::None)) {}
+
+PlayerLock& PlayerLock::operator=(PlayerLock&& other) noexcept {
+    if (this != &other) {
+        release();
+        fd_ = std::exchange(other.fd_, -1);
+        outcome_ = std::exchange(other.outcome_, Outcome::None);
+    }
+    return *this;
+}
+
+void PlayerLock::release() {
+    if (fd_ >= 0) ::close(fd_);  // closing the only descriptor of the lock lets it go
+    fd_ = -1;
+    if (outcome_ == Outcome::Held) outcome_ = Outcome::None;
+}
+
+}  // namespace kestrava
