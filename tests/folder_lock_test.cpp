@@ -204,7 +204,9 @@ TEST_F(TwoGames, SavingOneMonsterInEveryOrderOfTheirStepsLeavesOneWholeSave) {
         ++orders;
         if (::testing::Test::HasFailure()) break;  // one order's report is enough
     } while (std::next_permutation(order.begin(), order.end()));
-    if (!::testing::Test::HasFailure()) EXPECT_EQ(orders, 924u);
+    if (!::testing::Test::HasFailure()) {
+        EXPECT_EQ(orders, 924u);
+    }
 }
 
 // A game starting on the folder at any step of another's save is refused,
