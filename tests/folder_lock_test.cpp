@@ -43,6 +43,7 @@ public:
     void attach(int toTest, int fromTest) {
         toTest_ = toTest;
         fromTest_ = fromTest;
+        syncingFolder_ = false;  // the saves made before were not stopped
     }
     int open(const char* path, int flags, mode_t mode) override {
         gate((flags & O_DIRECTORY) ? "folder sync" : "open");
@@ -135,8 +136,11 @@ public:
     void letGo() {
         if (ended()) return;
         if (::write(toChild_, "g", 1) != 1) ADD_FAILURE() << "the saving game is gone";
+        ++steps_;
         next_ = readLine();
     }
+    // How many steps it was let go through.
+    size_t steps() const { return steps_; }
 
 private:
     std::string readLine() {
@@ -149,6 +153,7 @@ private:
     pid_t pid_ = -1;
     int fromChild_ = -1, toChild_ = -1;
     std::string next_;
+    size_t steps_ = 0;
 };
 
 class TwoGames : public ::testing::Test {
@@ -196,6 +201,8 @@ TEST_F(TwoGames, SavingOneMonsterInEveryOrderOfTheirStepsLeavesOneWholeSave) {
             }
             EXPECT_EQ(a.notice(), kDone);
             EXPECT_EQ(b.notice(), kDone);
+            EXPECT_EQ(a.steps(), kSaveSteps);
+            EXPECT_EQ(b.steps(), kSaveSteps);
         }
         const std::string now = testing::readFile(save());
         EXPECT_TRUE(now == saves["5"] || now == saves["70000"]) << "the save is no game's whole save";
@@ -212,7 +219,7 @@ TEST_F(TwoGames, SavingOneMonsterInEveryOrderOfTheirStepsLeavesOneWholeSave) {
 // A game starting on the folder at any step of another's save is refused,
 // removes nothing, and the save goes through.
 TEST_F(TwoGames, AGameStartingWhileAnotherSavesIsRefusedAndTheSaveGoesThrough) {
-    for (size_t step = 0; step <= kSaveSteps; ++step) {
+    for (size_t step = 0; step < kSaveSteps; ++step) {
         SCOPED_TRACE("a game starts before step " + std::to_string(step + 1));
         testing::writeFile(save(), saves["1000"]);
         {
@@ -224,6 +231,7 @@ TEST_F(TwoGames, AGameStartingWhileAnotherSavesIsRefusedAndTheSaveGoesThrough) {
             EXPECT_NE(started.error().find("ほかに起動しているKestravaが使っています"), std::string::npos) << started.error();
             while (!a.ended()) a.letGo();
             EXPECT_EQ(a.notice(), kDone);
+            EXPECT_EQ(a.steps(), kSaveSteps);
         }
         EXPECT_EQ(testing::readFile(save()), saves["5"]);
         EXPECT_FALSE(testing::holdsTemporaryFiles(t.player.path()));
