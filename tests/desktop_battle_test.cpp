@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "battle/combatant.h"
+#include "battle/fighting.h"
 #include "data/opponent.h"
 #include "desktop.h"
 #include "gauge_view.h"
@@ -124,6 +125,41 @@ TEST_F(DesktopBattle, TheSpecialMoveFlashesItsUser) {
     EXPECT_EQ(effect->kind(), "flash");
     EXPECT_LE(effect->length(), 100);
     EXPECT_EQ(effectOn("Picture2"), nullptr);
+}
+
+// The name bar, the HP gauge and the HP and SP rows of each side stand on one
+// dark plate: the background never shows through between them, in the
+// normal look or the last battle's reversed one.
+TEST_F(DesktopBattle, NoBackgroundShowsBetweenTheBarsAndTheRows) {
+    fight(1500);
+    auto* fighting = t.game.host.find<Fighting>("Fighting");
+    ASSERT_NE(fighting, nullptr);
+    ScreenWindow* window = desktop.windowOf("Fighting");
+    ASSERT_EQ(window->size(), QSize(400, 308)) << "pixels of the screen are pixels of the window";
+    // The rows between the name bar and the SP row that no gauge or HP row covers.
+    std::vector<int> gapRows;
+    for (int y = fighting->LBLAName.geometry.y + fighting->LBLAName.geometry.h; y < fighting->LBLASP.geometry.y; ++y) {
+        const auto covers = [y](const Control& c) { return y >= c.geometry.y && y < c.geometry.y + c.geometry.h; };
+        if (!covers(fighting->GaugeA) && !covers(fighting->LBLAHP)) gapRows.push_back(y);
+    }
+    ASSERT_EQ(gapRows.size(), 6u) << "three gaps of two pixels";
+    for (bool reversed : {false, true}) {
+        if (reversed) {
+            t.game.host.dispatch([&] { fighting->reversedLook(t.game.builtinPicture("PictureForm")); });
+            desktop.refresh();
+        }
+        const QImage shot = window->grab().toImage();
+        for (const Label* bar : {&fighting->LBLAName, &fighting->LBLBName}) {
+            for (int y : gapRows) {
+                for (int x = bar->geometry.x; x < bar->geometry.x + bar->geometry.w; ++x) {
+                    const QRgb pixel = shot.pixel(x, y);
+                    ASSERT_TRUE(qRed(pixel) < 0x50 && qGreen(pixel) < 0x60 && qBlue(pixel) < 0x70)
+                        << (reversed ? "reversed look: " : "") << "the background shows at " << x << "," << y << ": " << std::hex
+                        << pixel;
+                }
+            }
+        }
+    }
 }
 
 TEST(GaugeShare, HitPointsBelowNothingOrWithoutAMaximumShowAnEmptyBar) {

@@ -212,9 +212,9 @@ TEST_F(DesktopFace, CtrlPlusGrowsEveryWindowAroundItsCentreAndTheNextStartKeepsI
     desktop.refresh();
     ScreenWindow* entry = desktop.windowOf("NewMonsters");
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->size(), QSize(480, 288));
+    EXPECT_EQ(entry->size(), QSize(480, 306));
     QTest::keyClick(widget<QLineEdit>("NewMonsters", "TextName"), Qt::Key_Plus, Qt::ControlModifier);
-    EXPECT_EQ(entry->size(), QSize(640, 384));
+    EXPECT_EQ(entry->size(), QSize(640, 408));
     EXPECT_EQ(static_cast<TextBox*>(game.host.find("NewMonsters")->find("TextName"))->text, "") << "no text typed";
     QTest::keyClick(entry, Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_EQ(desktop.zoomPercent(), 150);
@@ -226,12 +226,12 @@ TEST_F(DesktopFace, CtrlPlusGrowsEveryWindowAroundItsCentreAndTheNextStartKeepsI
     Desktop again(game, next);
     again.refresh();
     ASSERT_NE(again.windowOf("NewMonsters"), nullptr);
-    EXPECT_EQ(again.windowOf("NewMonsters")->size(), QSize(480, 288));
+    EXPECT_EQ(again.windowOf("NewMonsters")->size(), QSize(480, 306));
 
     // Ctrl+0 goes back to the screen's own choice and forgets the player's.
     QTest::keyClick(entry, Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(desktop.zoomPercent(), 100);
-    EXPECT_EQ(entry->size(), QSize(320, 192));
+    EXPECT_EQ(entry->size(), QSize(320, 204));
     EXPECT_EQ(settings.zoom(), std::nullopt);
 }
 

@@ -3,8 +3,11 @@
 // changes nothing.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "data/monster_kinds.h"
 #include "media/gif.h"
+#include "raising/picture_entry.h"
 #include "support/picture_files.h"
 #include "support/test_game.h"
 
@@ -64,6 +67,50 @@ TEST_F(PictureScreen, TheEmptyPictureBoxSaysWhatAClickDoes) {
     t.run("click PictureEntry.Command2");
     EXPECT_EQ(t.get("get BringUp.MFace"), "クリックで画像を登録");
     EXPECT_EQ(t.get("get BringUp.MFace.picture"), "");
+}
+
+// The screen's text and its missing-file message name the folder the game
+// looks in: the player's folder, not the folder of the program.
+TEST_F(PictureScreen, TheTextNamesThePlayersFolder) {
+    const std::string shown = folderAsShown(t.player.path(), "");
+    const std::string text = t.get("get PictureEntry.Label1");
+    EXPECT_EQ(text, "61×61サイズのモンスターの画像ファイルを読みこみますか？読みこむ場合は、GIFファイルの名前を、モンスター名と一致させ、"
+                    "ゲームフォルダ（" + shown + "）に入れるようにして下さい。エラーの原因になります。");
+    EXPECT_EQ(text.find("EXE"), std::string::npos);
+    t.run("click PictureEntry.Command1");
+    EXPECT_EQ(t.get("get PictureEntry.Problem"), "「ポチ.gif」が見つかりません。ゲームフォルダ（" + shown + "）に置いて下さい。");
+
+    // Under the home folder the path starts with "~".
+    const char* home = std::getenv("HOME");
+    const std::string oldHome = home ? home : "";
+    ::setenv("HOME", t.player.path().parent_path().c_str(), 1);
+    t.run("click PictureEntry.Command2");
+    t.run("click BringUp.MFace");
+    const std::string underHome = t.get("get PictureEntry.Label1");
+    if (home) ::setenv("HOME", oldHome.c_str(), 1);
+    else ::unsetenv("HOME");
+    EXPECT_NE(underHome.find("ゲームフォルダ（~/" + t.player.path().filename().string() + "）"), std::string::npos) << underHome;
+}
+
+TEST(FolderAsShown, HomeIsTildeAndALongPathKeepsItsLastFolders) {
+    const std::string deep = "/srv/" + std::string(30, 'x') + "/saves/kestrava";
+    const struct {
+        std::string folder;
+        std::string home;
+        std::string shown;
+    } cases[] = {
+        {"/home/ann/.local/share/kestrava", "/home/ann", "~/.local/share/kestrava"},
+        {"/home/ann/.local/share/kestrava/", "/home/ann/", "~/.local/share/kestrava"},
+        {"/home/ann", "/home/ann", "~"},
+        {"/home/anne/kestrava", "/home/ann", "/home/anne/kestrava"},
+        {"/srv/games/kestrava", "/home/ann", "/srv/games/kestrava"},
+        {"/srv/games/kestrava", "", "/srv/games/kestrava"},
+        {"/srv/games/kestrava", "/", "/srv/games/kestrava"},
+        {"/home/ann/ゲーム/けすとらば", "/home/ann", "~/ゲーム/けすとらば"},
+        {deep, "/home/ann", "…/saves/kestrava"},
+        {"/home/ann/" + std::string(50, 'y'), "/home/ann", "…/" + std::string(50, 'y')},
+    };
+    for (const auto& c : cases) EXPECT_EQ(folderAsShown(c.folder, c.home), c.shown) << c.folder;
 }
 
 TEST_F(PictureScreen, AReadyPictureOfTheSpeciesBecomesTheMonstersGif) {

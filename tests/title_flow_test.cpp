@@ -141,6 +141,98 @@ TEST(NewMonster, RefusalsSayWhy) {
     }
 }
 
+// A name whose save file is already in the player's folder (the very name,
+// or one its files hold in the same form) is not taken silently: the screen
+// asks, and only the player's yes lets the new monster's first save replace
+// the old one.
+TEST(NewMonster, ANameAlreadySavedIsTakenOnlyWhenThePlayerSaysSo) {
+    enum class Answer { None, Yes, No, Escape };
+    const struct {
+        const char* saved;  // the monster saved before
+        const char* typed;  // the new monster's name as typed
+        Answer answer;
+        const char* asked;  // the save the screen names, or nothing: not asked
+    } cases[] = {
+        {"ポチ", "ポチ", Answer::Yes, "ポチ"},
+        {"ポチ", "ポチ", Answer::No, "ポチ"},
+        {"ポチ", "ポチ", Answer::Escape, "ポチ"},
+        {"ポチ～", "ポチ〜", Answer::Yes, "ポチ～"},
+        {"ポチ～", "ポチ〜", Answer::No, "ポチ～"},
+        {"ポチ～", "ポチ～", Answer::No, "ポチ～"},
+        {"名無しのごんべえ", "", Answer::No, "名無しのごんべえ"},
+        {"ポチ", "タマ", Answer::None, nullptr},
+        {"ポチ", "ポチ2", Answer::None, nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::string label = std::string(c.saved) + " / " + c.typed;
+        TestGame t;
+        t.createMonster(c.saved, "竜族", "0 0 0 0 0 0 0");
+        t.run("set Money 777");
+        t.run("click BringUp.Save");
+        t.run("show Title");
+        t.run("close BringUp");
+        const std::filesystem::path oldFile = t.player.path() / (std::string(c.saved) + ".kst");
+        const std::string oldSave = testing::readFile(oldFile);
+        ASSERT_NE(oldSave.find(",777,"), std::string::npos) << label;
+
+        t.run("click Title.Command1");
+        t.run("tick Openings.Timer1 53");
+        if (*c.typed) t.run(std::string("type NewMonsters.TextName ") + c.typed);
+        t.run("random 0.99 0.99 0.99 0.99 0.99 0.99 0.99");
+        const auto before = testing::fieldValues(t.game.state);
+        t.run("click NewMonsters.Command1");
+
+        if (!c.asked) {
+            EXPECT_EQ(t.run("screens"), (Lines{"PictureForm hidden enabled", "BringUp visible enabled"})) << label;
+            EXPECT_EQ(t.get("state MonsterName"), std::string("\"") + c.typed + "\"") << label;
+            EXPECT_EQ(testing::readFile(oldFile), oldSave) << label;
+            continue;
+        }
+        // Asked: nothing is rolled or created yet, and the answer is about
+        // this name, which cannot change under it.
+        EXPECT_EQ(t.get("get NewMonsters.NameWarning.visible"), "1") << label;
+        EXPECT_EQ(t.get("get NewMonsters.NameWarning"),
+                  std::string("「") + c.asked + "」のセーブデータがあります。このまま育てると、保存したときに上書きされます。")
+            << label;
+        EXPECT_EQ(t.get("get NewMonsters.KeepName"), "このまま育てる") << label;
+        EXPECT_EQ(t.get("get NewMonsters.OtherName"), "名前を変える") << label;
+        EXPECT_EQ(t.get("get NewMonsters.Command1.visible"), "0") << label;
+        EXPECT_EQ(t.get("get NewMonsters.TextName.enabled"), "0") << label;
+        EXPECT_EQ(testing::fieldValues(t.game.state), before) << label;
+        EXPECT_EQ(t.game.random.queuedCount(), 7u) << label;
+
+        if (c.answer == Answer::No || c.answer == Answer::Escape) {
+            t.run(c.answer == Answer::No ? "click NewMonsters.OtherName" : "key NewMonsters Escape");
+            EXPECT_EQ(t.run("screens"), (Lines{"PictureForm hidden enabled", "NewMonsters visible enabled"})) << label;
+            EXPECT_EQ(testing::fieldValues(t.game.state), before) << "nothing created: " << label;
+            EXPECT_EQ(t.game.random.queuedCount(), 7u) << label;
+            EXPECT_EQ(t.get("get NewMonsters.NameWarning.visible"), "0") << label;
+            EXPECT_EQ(t.get("get NewMonsters.Command1.visible"), "1") << label;
+            EXPECT_EQ(t.get("get NewMonsters.KeepName.visible"), "0") << label;
+            EXPECT_EQ(t.get("get NewMonsters.TextName.enabled"), "1") << label;
+            EXPECT_EQ(testing::readFile(oldFile), oldSave) << label;
+            // Another name goes on at once.
+            t.run("type NewMonsters.TextName タマ");
+            t.run("click NewMonsters.Command1");
+            EXPECT_EQ(t.get("state MonsterName"), "\"タマ\"") << label;
+            t.run("click BringUp.Save");
+            EXPECT_EQ(testing::readFile(oldFile), oldSave) << label;
+            continue;
+        }
+        // Yes: the monster is made under that name, and its first save
+        // replaces the old one, as the player chose.
+        t.run("click NewMonsters.KeepName");
+        EXPECT_EQ(t.run("screens"), (Lines{"PictureForm hidden enabled", "BringUp visible enabled"})) << label;
+        EXPECT_EQ(t.get("state MonsterName"), std::string("\"") + c.asked + "\"") << label;
+        EXPECT_EQ(t.get("state Stamina"), "30") << label;
+        EXPECT_EQ(testing::readFile(oldFile), oldSave) << "nothing is written before the save: " << label;
+        t.run("click BringUp.Save");
+        const std::string newSave = testing::readFile(oldFile);
+        EXPECT_EQ(newSave.find(",777,"), std::string::npos) << label;
+        EXPECT_NE(newSave.find(",1000,"), std::string::npos) << label;
+    }
+}
+
 TEST(NewMonster, CancelGoesBackToTheTitleAndTheOpeningPlaysAgain) {
     TestGame t;
     t.run("click Title.Command1");

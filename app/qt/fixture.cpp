@@ -240,6 +240,15 @@ const std::vector<SampleVariant>& sampleVariants() {
                          // Side A acts, with the special move (action 11).
                          playBattleSteps(game, {0.0, 0.95}, 2);
                      }});
+        // A new monster named as a save of ten characters: the screen asks
+        // before the old save can be replaced.
+        v.push_back({"NewMonsters-saved", "NewMonsters", {}, [](Game& game) {
+                         GameState saved = game.state;
+                         saved.MonsterName = "ドラゴンフライヤーＸ";
+                         if (!saveMonster(saved, game.folder)) return;
+                         (void)game.host.type("NewMonsters", "TextName", saved.MonsterName.str());
+                         (void)game.host.click("NewMonsters", "Command1");
+                     }});
         // The item box with every slot full of long names; the castle with the
         // trial offered and the king's longest line.
         v.push_back({"ItemBox-full", "ItemBox", [](GameState& s) {

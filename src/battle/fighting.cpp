@@ -14,6 +14,7 @@ namespace {
 
 constexpr Rgb kTeal = 0x3FBFBF;
 constexpr Rgb kButtonText = 0x000000;
+constexpr Rgb kPlate = 0x243447;
 
 // Phases of the battle tick.
 enum Phase : long long { Choose = 1, HitTest = 2, SecondEffect = 3, ThirdEffect = 4, EndAction = 5, Over = 10 };
@@ -105,9 +106,10 @@ Fighting::Fighting(Game& g) : Screen(g, "Fighting", "Battle", 400, 308) {
     }
     Label1.fontSize = 10;
     // HP and SP on dark plates, readable over any background.
+    for (Label* plate : {&PlateA, &PlateB}) plate->backColor = kPlate;
     for (Label* label : {&Label2, &Label3, &Label4, &Label5, &LBLAHP, &LBLASP, &LBLBHP, &LBLBSP}) {
         label->foreColor = 0xFFFFFF;
-        label->backColor = 0x243447;
+        label->backColor = kPlate;
         label->bold = true;
     }
     for (Label* label : {&Label2, &Label3, &Label4, &Label5}) label->align = Align::Center;

@@ -41,6 +41,10 @@ public:
     Image Image1{*this, "Image1", {222, 70, 160, 160}};
     Label LBLAName{*this, "LBLAName", {16, 14, 164, 24}};
     Label LBLBName{*this, "LBLBName", {220, 14, 164, 24}};
+    // A dark plate a side under the gauge and the HP and SP rows, so that the
+    // background does not show in streaks between them.
+    Label PlateA{*this, "PlateA", {16, 38, 164, 52}};
+    Label PlateB{*this, "PlateB", {220, 38, 164, 52}};
     // The share of HP left, a thin bar under each name.
     Gauge GaugeA{*this, "GaugeA", {16, 40, 164, 6}};
     Gauge GaugeB{*this, "GaugeB", {220, 40, 164, 6}};

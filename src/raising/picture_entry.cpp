@@ -1,11 +1,13 @@
 #include "raising/picture_entry.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "data/ready_pictures.h"
 #include "game.h"
 #include "media/gif.h"
 #include "state/monster_name.h"
+#include "state/shift_jis.h"
 
 namespace kestrava {
 namespace {
@@ -13,7 +15,40 @@ namespace {
 // The monster's own picture is as large as the main screen's picture box.
 constexpr int kPictureSide = 61;
 
+// The longest folder path the screen's text shows whole, in characters: one
+// line of its text.
+constexpr size_t kLongestShownFolder = 40;
+
+// The path without "." or ".." parts and without a separator at its end.
+std::filesystem::path plain(const std::filesystem::path& path) {
+    std::filesystem::path p = path.lexically_normal();
+    while (p.has_relative_path() && !p.has_filename()) p = p.parent_path();
+    return p;
+}
+
 }  // namespace
+
+std::string folderAsShown(const std::filesystem::path& folder, const std::filesystem::path& home) {
+    std::filesystem::path shown = plain(folder);
+    if (plain(home).has_relative_path()) {
+        const std::filesystem::path inside = shown.lexically_relative(plain(home));
+        if (!inside.empty() && *inside.begin() != "..") shown = inside == "." ? "~" : "~" / inside;
+    }
+    const std::string text = shown.generic_string();
+    if (characterCount(text) <= kLongestShownFolder) return text;
+    // The last folders, as many as fit behind "…/"; the last one whole
+    // however long it is.
+    std::string tail;
+    for (auto part = shown.end(); part != shown.begin();) {
+        --part;
+        const std::string name = part->generic_string();
+        if (name == "/") continue;
+        const std::string longer = tail.empty() ? name : name + "/" + tail;
+        if (!tail.empty() && characterCount("…/" + longer) > kLongestShownFolder) break;
+        tail = longer;
+    }
+    return "…/" + tail;
+}
 
 static_assert(kReadyPicturesPerSpecies == 3, "one picture box for each ready picture of a species");
 
@@ -42,7 +77,14 @@ PictureEntry::PictureEntry(Game& g) : Screen(g, "PictureEntry", "GIFファイル
     ImportButton.onClick = [this] { import(); };
 }
 
+std::string PictureEntry::folderName() const {
+    const char* home = std::getenv("HOME");
+    return folderAsShown(game.folder.playerDir(), home ? home : "");
+}
+
 void PictureEntry::opening() {
+    Label1.caption = "61×61サイズのモンスターの画像ファイルを読みこみますか？読みこむ場合は、GIFファイルの名前を、モンスター名と一致させ、"
+                     "ゲームフォルダ（" + folderName() + "）に入れるようにして下さい。エラーの原因になります。";
     // The monster's own species comes first; a species the list does not
     // know (an old save) starts at the catch-all one.
     const std::string kind = state.Kind.str();
@@ -79,7 +121,7 @@ void PictureEntry::load() {
     // cannot show.
     const std::string file = state.MonsterName + ".gif";
     if (monsterNameProblem(state.MonsterName.str()) || !game.folder.locate(file)) {
-        tell("「" + file + "」が見つかりません。ゲームフォルダ（" + game.folder.playerDir().string() + "）に置いて下さい。");
+        tell("「" + file + "」が見つかりません。ゲームフォルダ（" + folderName() + "）に置いて下さい。");
         return;
     }
     auto picture = game.pictures.load(game.folder, file);

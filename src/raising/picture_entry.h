@@ -5,20 +5,25 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <string>
 
 #include "ui/screen.h"
 
 namespace kestrava {
 
+// The player's folder as the screen names it: under the home folder as
+// "~/…", and a path longer than fits one line of the screen's text cut to its
+// last folders behind "…/". home may be empty (no home known).
+std::string folderAsShown(const std::filesystem::path& folder, const std::filesystem::path& home);
+
 class PictureEntry : public Screen {
 public:
     explicit PictureEntry(Game& game);
     void opening() override;
 
-    Label Label1{*this, "Label1", {16, 12, 408, 62},
-                 "61×61サイズのモンスターの画像ファイルを読みこみますか？読みこむ場合は、GIFファイルの名前を、モンスター名と一致させ、"
-                 "Kestrava.EXEのあるフォルダに入れるようにして下さい。エラーの原因になります。"};
+    // Its text names the player's folder, where the picture is looked for.
+    Label Label1{*this, "Label1", {16, 12, 408, 62}};
     Button Command1{*this, "Command1", {92, 80, 120, 30}, "読みこむ"};
     Button Command2{*this, "Command2", {228, 80, 120, 30}, "読みこまない"};
 
@@ -48,6 +53,7 @@ private:
     // Writes the monster's GIF whole, then loads it as "読みこむ" does.
     void registerGif(const std::string& bytes);
     void tell(const std::string& problem);
+    std::string folderName() const;
 
     std::array<PictureBox*, 3> readyBoxes_{&Ready1, &Ready2, &Ready3};
     size_t ownKind_ = 0;  // the monster's species in the species list
