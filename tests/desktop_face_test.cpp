@@ -444,7 +444,7 @@ TEST(WindowClose, EveryLeaveOrCancelButtonHasTheCloseBox) {
         {"GoingShop", "出る"},         {"GoingGym", "出る"},          {"GoOut", "キャンセル"},
         {"GoingTown", "帰宅"},         {"SkillBox", "キャンセル"},    {"SkillList", "キャンセル"},
         {"Making", "キャンセル"},      {"Kettei", "キャンセル"},      {"EventsA", "家に帰る"},
-        {"EntryOr", "エントリーしない"},
+        {"EntryOr", "エントリーしない"},  {"NewMonsters-saved", "名前を変える"},
     };
     // Leaving these is a choice with consequences, or there is nothing to leave.
     const std::set<std::string> staying = {"BringUp", "HJuken",   "PictureEntry", "IhanForm",  "ComePerson",

@@ -1,6 +1,7 @@
 #include "render_screens.h"
 
 #include <QImage>
+#include <QtGlobal>
 #include <QTemporaryDir>
 
 #include "file_picture_importer.h"
@@ -85,7 +86,21 @@ bool renderScreens(const std::filesystem::path& outDir, const std::filesystem::p
         log << "cannot make a temporary player folder\n";
         return false;
     }
-    GameFolder folder(player.path().toStdString(), dataDir);
+    // The player's folder where a player's is by default, under a home of
+    // its own: the screens that name the folder show "~/.local/share/kestrava"
+    // on every run, wherever the temporary folder is.
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", player.path().toLocal8Bit());
+    struct HomeBack {
+        QByteArray home;
+        ~HomeBack() { qputenv("HOME", home); }
+    } homeBack{home};
+    GameFolder folder(player.path().toStdString() + "/.local/share/kestrava", dataDir);
+    std::filesystem::create_directories(folder.playerDir(), ec);
+    if (ec) {
+        log << "cannot create " << folder.playerDir().string() << ": " << ec.message() << "\n";
+        return false;
+    }
 
     bool allWritten = true;
     for (const ScreenShot& shot : screenShots(folder)) {
