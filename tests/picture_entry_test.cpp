@@ -232,19 +232,25 @@ TEST_F(PictureScreen, HostileAndBrokenPicturesAreRefused) {
     };
     for (const Hostile& hostile : cases) {
         SCOPED_TRACE(hostile.file);
+        // Each case on a screen opened afresh, from a monster without a picture.
+        if (t.game.host.find("PictureEntry")) t.run("click PictureEntry.Command2");
+        std::filesystem::remove(gifPath());
+        t.run("click BringUp.MFace");
+        ASSERT_EQ(t.get("get PictureEntry.Problem.visible"), "0");
         import(hostile.file, hostile.bytes);
         expectRefused();
-        EXPECT_EQ(t.get("state HasPicture"), "");
+        EXPECT_EQ(t.get("state HasPicture"), "#FALSE#");
         EXPECT_FALSE(std::filesystem::exists(gifPath()));
         if (std::string_view(hostile.file).ends_with(".gif")) {
             testing::writeFile(gifPath(), hostile.bytes);
             t.run("click PictureEntry.Command1");
             EXPECT_NE(t.get("get PictureEntry.Problem").find("GIF画像として読みこめませんでした"), std::string::npos);
-            EXPECT_EQ(t.get("state HasPicture"), "");
-            std::filesystem::remove(gifPath());
+            EXPECT_EQ(t.get("state HasPicture"), "#FALSE#");
         }
     }
     // The same kinds of file, of an ordinary size, are taken.
+    t.run("click PictureEntry.Command2");
+    t.run("click BringUp.MFace");
     import("ok.gif", testing::makeGifOfFrames(64, 64, std::vector<testing::FrameSize>(50, {64, 64})));
     expectRegistered();
 }
