@@ -153,6 +153,59 @@ TEST(Pictures, DecodesAGifWithItsTransparency) {
     EXPECT_TRUE(decodeGif(plainGif(2, 2, 3), "").value().opaque()) << "black is a colour, not a hole";
 }
 
+// An animation as painting programs write one: a comment, the first frame's
+// control block, an interlaced first frame that starts inside the screen
+// and runs past its edges, and more frames with control blocks of their own.
+// The picture is the first frame where it lies, clipped to the screen, its
+// transparent index clear; the frames after it change nothing.
+TEST(Pictures, TheFirstFrameOfAnAnimationIsThePicture) {
+    std::string bytes;
+    int error = 0;
+    GifFileType* gif = EGifOpen(&bytes, [](GifFileType* g, const GifByteType* data, int n) {
+        static_cast<std::string*>(g->UserData)->append(reinterpret_cast<const char*>(data), static_cast<size_t>(n));
+        return n;
+    }, &error);
+    EGifSetGifVersion(gif, true);
+    GifColorType colours[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {0, 0, 0}};
+    ColorMapObject* map = GifMakeMapObject(4, colours);
+    EGifPutScreenDesc(gif, 6, 12, 2, 0, map);
+    EGifPutComment(gif, "made by hand");
+    auto control = [gif](int transparent) {
+        GraphicsControlBlock gcb{DISPOSAL_UNSPECIFIED, false, 10, transparent};
+        GifByteType ext[4];
+        EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(EGifGCBToExtension(&gcb, ext)), ext);
+    };
+    control(3);
+    // 8 x 11 at (2, 3): index (x + y) % 4, every row read in its interlaced pass.
+    EGifPutImageDesc(gif, 2, 3, 8, 11, true, nullptr);
+    std::vector<GifPixelType> row(8);
+    for (int start : {0, 4, 2, 1})
+        for (int y = start; y < 11; y += start == 0 || start == 4 ? 8 : start == 2 ? 4 : 2) {
+            for (int x = 0; x < 8; ++x) row[static_cast<size_t>(x)] = static_cast<GifPixelType>((x + y) % 4);
+            EGifPutLine(gif, row.data(), 8);
+        }
+    for (int frame = 0; frame < 3; ++frame) {
+        control(0);
+        EGifPutImageDesc(gif, 0, 0, 6, 12, false, nullptr);
+        row.assign(6, 1);
+        for (int y = 0; y < 12; ++y) EGifPutLine(gif, row.data(), 6);
+    }
+    EGifCloseFile(gif, &error);
+    GifFreeMapObject(map);
+
+    auto p = decodeGif(bytes, "gif/anim.gif");
+    ASSERT_TRUE(p) << p.error();
+    EXPECT_EQ(p->width, 6);
+    EXPECT_EQ(p->height, 12);
+    EXPECT_FALSE(p->opaque());
+    const std::uint32_t colourOf[4] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0x00000000u};
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 6; ++x) {
+            const bool inFrame = x >= 2 && y >= 3;
+            EXPECT_EQ(p->at(x, y), inFrame ? colourOf[(x - 2 + y - 3) % 4] : 0u) << x << "," << y;
+        }
+}
+
 // A decoded picture knows its size and whether it is opaque at once, and
 // makes its pixels when they are first asked for, once for all its copies.
 TEST(Pictures, PixelsAreMadeWhenFirstAskedFor) {

@@ -8,6 +8,7 @@
 #include "data/monster_kinds.h"
 #include "media/gif.h"
 #include "raising/picture_entry.h"
+#include "support/hostile_pictures.h"
 #include "support/picture_files.h"
 #include "support/test_game.h"
 
@@ -242,6 +243,63 @@ TEST_F(PictureScreen, AFailedImportKeepsThePictureTheMonsterHas) {
     EXPECT_EQ(testing::readFile(gifPath()), before);
     EXPECT_EQ(t.get("state HasPicture"), "#TRUE#");
     EXPECT_EQ(t.get("state MonsterPicture"), "ポチ.gif");
+}
+
+// Files made to cost the reader memory or time, cut ones and an empty one
+// are refused before their pixels are decoded, with what the screen says of
+// any file it cannot read; a GIF among them is refused as the monster's own
+// picture ("読みこむ") too.
+TEST_F(PictureScreen, HostileAndBrokenPicturesAreRefused) {
+    const auto flat = [](int, int) { return kRed; };
+    const std::string png = testing::makePng(64, 64, flat), jpeg = testing::makeJpeg(64, 64, flat), bmp = testing::makeBmp24(64, 64, flat);
+    const std::string gif = testing::makeGifOfFrames(64, 64, {{64, 64}});
+    std::vector<testing::FrameSize> manyFrames(2000, {8, 8});
+    manyFrames.push_back({40'000, 1});
+    struct Hostile {
+        const char* file;
+        std::string bytes;
+    };
+    const Hostile cases[] = {
+        // A 1 x 1 screen whose frame is wider than any picture may be.
+        {"frame-bomb.gif", testing::makeGifOfFrames(1, 1, {{40'000, 1}})},
+        {"frame-bomb-area.gif", testing::makeGifOfFrames(1, 1, {{7'100, 7'100}})},
+        // Only the last of many frames is too large.
+        {"many-frames.gif", testing::makeGifOfFrames(8, 8, manyFrames)},
+        {"scan-bomb.jpg", testing::makeJpegRepeatingItsLastScan(64, 64, 150)},
+        {"huge.gif", testing::makeGifOfFrames(40'000, 1, {{1, 1}})},
+        {"huge.png", testing::makePng(40'000, 1, flat)},
+        {"huge.jpg", testing::makeJpeg(40'000, 1, flat)},
+        {"huge.bmp", testing::makeBmp24(40'000, 1, flat)},
+        {"cut.gif", gif.substr(0, gif.size() / 2)},
+        {"cut.png", png.substr(0, png.size() / 2)},
+        // A JPEG cut inside its pixels still gives a picture; cut before them it cannot.
+        {"cut.jpg", jpeg.substr(0, jpeg.find("\xFF\xDA"))},
+        {"cut.bmp", bmp.substr(0, bmp.size() / 2)},
+        {"empty.png", ""},
+    };
+    for (const Hostile& hostile : cases) {
+        SCOPED_TRACE(hostile.file);
+        // Each case on a screen opened afresh, from a monster without a picture.
+        if (t.game.host.find("PictureEntry")) t.run("click PictureEntry.Command2");
+        std::filesystem::remove(gifPath());
+        t.run("click BringUp.MFace");
+        ASSERT_EQ(t.get("get PictureEntry.Problem.visible"), "0");
+        import(hostile.file, hostile.bytes);
+        expectRefused();
+        EXPECT_EQ(t.get("state HasPicture"), "#FALSE#");
+        EXPECT_FALSE(std::filesystem::exists(gifPath()));
+        if (std::string_view(hostile.file).ends_with(".gif")) {
+            testing::writeFile(gifPath(), hostile.bytes);
+            t.run("click PictureEntry.Command1");
+            EXPECT_NE(t.get("get PictureEntry.Problem").find("GIF画像として読みこめませんでした"), std::string::npos);
+            EXPECT_EQ(t.get("state HasPicture"), "#FALSE#");
+        }
+    }
+    // The same kinds of file, of an ordinary size, are taken.
+    t.run("click PictureEntry.Command2");
+    t.run("click BringUp.MFace");
+    import("ok.gif", testing::makeGifOfFrames(64, 64, std::vector<testing::FrameSize>(50, {64, 64})));
+    expectRegistered();
 }
 
 TEST_F(PictureScreen, AnEmptyPathAsksForOne) {

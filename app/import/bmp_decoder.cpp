@@ -102,7 +102,7 @@ Result<Picture> decodeBmp(std::string_view bytes) {
     const int bpp = h.bitsPerPixel;
     if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32)
         return Result<Picture>::fail("a BMP picture of " + std::to_string(bpp) + " bits a pixel, which cannot be read");
-    if (!sizeAllowed(h.width, h.height)) return Result<Picture>::fail("a BMP picture of an unusable size");
+    if (!pictureSizeAllowed(h.width, h.height)) return Result<Picture>::fail("a BMP picture of an unusable size");
 
     std::array<std::uint32_t, 256> palette{};
     if (bpp <= 8) {

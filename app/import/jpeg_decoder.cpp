@@ -1,6 +1,9 @@
 // JPEG through libjpeg(-turbo). libjpeg reports a fatal error by calling back
 // and never returning, so the reading runs in one function that a longjmp
-// leaves; everything it fills belongs to its caller.
+// leaves; everything it fills belongs to its caller. Its progress monitor
+// leaves the same way when a file holds more scans than any real JPEG: each
+// scan of a progressive JPEG passes over the whole picture again, so a file
+// that repeats a tiny scan thousands of times would take minutes.
 #include <csetjmp>
 #include <cstdio>
 
@@ -11,15 +14,28 @@
 namespace kestrava::import {
 namespace {
 
+// Progressive JPEGs have about ten scans.
+constexpr int kMostScans = 100;
+
 struct ErrorTrap {
-    jpeg_error_mgr manager;
+    jpeg_error_mgr manager;  // first: libjpeg hands back a pointer to it
+    jpeg_progress_mgr progress;
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
+    bool tooManyScans;
 };
 
 [[noreturn]] void jumpOut(j_common_ptr info) {
     auto* trap = reinterpret_cast<ErrorTrap*>(info->err);
     (*info->err->format_message)(info, trap->message);
+    std::longjmp(trap->jump, 1);
+}
+
+// Called as the scans are read, at least once for every row of blocks of each.
+void watchScans(j_common_ptr info) {
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number <= kMostScans) return;
+    auto* trap = reinterpret_cast<ErrorTrap*>(info->err);
+    trap->tooManyScans = true;
     std::longjmp(trap->jump, 1);
 }
 
@@ -42,9 +58,10 @@ bool readInto(jpeg_decompress_struct& info, ErrorTrap& trap, std::string_view by
               bool& tooLarge) {
     if (setjmp(trap.jump)) return false;
     jpeg_create_decompress(&info);
+    info.progress = &trap.progress;  // after the creation, which clears it
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
-    if (!sizeAllowed(info.image_width, info.image_height)) {
+    if (!pictureSizeAllowed(info.image_width, info.image_height)) {
         tooLarge = true;
         return false;
     }
@@ -77,12 +94,14 @@ Result<Picture> decodeJpeg(std::string_view bytes) {
     info.err = jpeg_std_error(&trap.manager);
     trap.manager.error_exit = jumpOut;
     trap.manager.output_message = stayQuiet;
+    trap.progress.progress_monitor = watchScans;
     Pixels pixels;
     int width = 0, height = 0;
     bool tooLarge = false;
     const bool read = readInto(info, trap, bytes, pixels, width, height, tooLarge);
     jpeg_destroy_decompress(&info);
     if (tooLarge) return Result<Picture>::fail("a JPEG picture too large to read");
+    if (trap.tooManyScans) return Result<Picture>::fail("a JPEG picture of too many scans to read");
     if (!read) return Result<Picture>::fail(std::string("a broken JPEG picture: ") + trap.message);
     return Result<Picture>::ok(Picture::of("", width, height, std::move(pixels)));
 }

@@ -14,7 +14,7 @@ Result<Picture> decodePng(std::string_view bytes) {
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
         return Result<Picture>::fail(std::string("a broken PNG picture: ") + image.message);
-    if (!sizeAllowed(image.width, image.height)) {
+    if (!pictureSizeAllowed(image.width, image.height)) {
         png_image_free(&image);
         return Result<Picture>::fail("a PNG picture too large to read");
     }
