@@ -42,12 +42,15 @@ private:
 };
 
 // Arena bouts of the monster raised to the rank against the five fighters
-// of its rank in turn, at its own rank's HP, on the shipped data alone as
-// kestrava-balance plays them.
+// of its rank in turn, at its own rank's HP, on the shipped data alone: with
+// the skill files kept for the run, as kestrava-balance plays them
+// (kept_for_run:1), or checked at every action, as the game reads them
+// (kept_for_run:0).
 void ArenaBout(benchmark::State& bench) {
     const int rank = static_cast<int>(bench.range(0));
     GameFolder folder(dataDir(), dataDir());
     ConsoleGame cg(folder);
+    if (bench.range(1) != 0) cg.game.skillFiles.keepForTheRun();
     cg.random.seed(1);
     const Monster monster = raisedTo(rank);
     const auto rows = arenaOpponents(rank);
@@ -60,12 +63,8 @@ void ArenaBout(benchmark::State& bench) {
     }
     bench.counters["battles/s"] = benchmark::Counter(static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
     bench.counters["won"] = static_cast<double>(won) / static_cast<double>(bench.iterations());
-    // The share of kept skill reads the folder watch vouched for (the rest
-    // checked the file's stamp).
-    const auto& skills = cg.game.skillFiles;
-    bench.counters["watched"] = skills.kept() ? static_cast<double>(skills.keptByWatch()) / static_cast<double>(skills.kept()) : 0.0;
 }
-BENCHMARK(ArenaBout)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ArenaBout)->ArgNames({"rank", "kept_for_run"})->ArgsProduct({{1, 10}, {1, 0}})->Unit(benchmark::kMicrosecond);
 
 // A monster created the way a player creates one, on the main screen.
 struct PlayedGame {
@@ -144,8 +143,8 @@ void writeInPlace(const fs::path& path, const std::string& bytes) {
 }
 
 // What an action reads of its skill, as the game reads it (SkillFiles): a
-// shipped skill unchanged since the last action (a warm cache: one look in
-// the player's folder, one in the data folder), or the player's own skill
+// shipped skill unchanged since the last action (a warm cache: one look by
+// path in the player's folder, one in the data folder), or the player's own skill
 // rewritten in place, to the same size, before every action. For
 // comparison, the fresh read of the whole file that every action once made.
 enum class SkillRead { Warm, Changed, Fresh };

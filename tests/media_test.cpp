@@ -1,6 +1,7 @@
 // The sound command interpreter, the picture loader and the game folder.
 #include <gif_lib.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -263,15 +264,18 @@ TEST(Pictures, CopiesShareTheirPixels) {
     EXPECT_EQ(Picture{}, Picture::of("", 0, 0, {}));
 }
 
+// The test's files are written a moment before they are loaded: the caches
+// trust a file's stamp at once (no settling time) unless a test says otherwise.
 class SharedPictures : public ::testing::Test {
 protected:
     SharedPictures() {
         writeFile(data.path() / "gif/a.gif", plainGif(3, 2, 0));
         writeFile(data.path() / "gif/b.gif", plainGif(2, 2, 1));
     }
+    static PictureCache cacheOf(size_t budget) { return PictureCache(budget, StampSettling(std::chrono::nanoseconds(0))); }
     TempDir data, player;
     GameFolder folder{player.path(), data.path()};
-    PictureCache cache;
+    PictureCache cache = cacheOf(16u << 20);
 };
 
 TEST_F(SharedPictures, AFileIsDecodedOnceAndEveryLoadSharesItsPixels) {
@@ -311,6 +315,28 @@ TEST_F(SharedPictures, AFileChangedOnDiskIsDecodedAgain) {
     EXPECT_EQ(cache.size(), 1u);
 }
 
+// On a file system with one-second stamps a picture rewritten in place, to
+// the same size, right after it was decoded keeps its stamp: a picture whose
+// last change lies within the settling time of the moment it was decoded is
+// decoded again at its next load, until it has settled.
+TEST_F(SharedPictures, APictureDecodedBeforeItSettledIsDecodedAgain) {
+    struct stat info {};
+    ASSERT_EQ(::stat((data.path() / "gif/a.gif").c_str(), &info), 0);
+    const long long changed = info.st_ctim.tv_sec * 1'000'000'000LL + info.st_ctim.tv_nsec;
+    const long long second = 1'000'000'000;
+    long long now = changed + second;  // the clock the cache reads at each load
+    PictureCache settling(16u << 20, StampSettling(StampSettling::kSettle, [&] { return now; }));
+    ASSERT_TRUE(settling.load(folder, "gif/a.gif"));
+    ASSERT_TRUE(settling.load(folder, "gif/a.gif"));
+    EXPECT_EQ(settling.decodes(), 2) << "decoded a second after its change: not trusted by its stamp";
+    now = changed + 3 * second;
+    ASSERT_TRUE(settling.load(folder, "gif/a.gif"));
+    EXPECT_EQ(settling.decodes(), 3) << "the last decode was still too close to the change";
+    const Picture kept = settling.load(folder, "gif/a.gif").value();
+    EXPECT_EQ(settling.decodes(), 3) << "decoded three seconds after its change: kept";
+    EXPECT_EQ(kept.at(0, 0), 0xFFFF0000u);
+}
+
 TEST_F(SharedPictures, MissingAndBrokenFilesFailAndAreNotKept) {
     ASSERT_TRUE(cache.load(folder, "gif/a.gif"));
     std::filesystem::remove(data.path() / "gif/a.gif");
@@ -321,7 +347,7 @@ TEST_F(SharedPictures, MissingAndBrokenFilesFailAndAreNotKept) {
 }
 
 TEST_F(SharedPictures, BeyondItsBudgetTheLeastRecentlyUsedGo) {
-    PictureCache small(3 * 2 * 4 + 2 * 2 * 4);  // a.gif and b.gif, and no more
+    PictureCache small = cacheOf(3 * 2 * 4 + 2 * 2 * 4);  // a.gif and b.gif, and no more
     writeFile(data.path() / "gif/c.gif", plainGif(1, 1, 2));
     small.load(folder, "gif/a.gif");
     small.load(folder, "gif/b.gif");
@@ -334,7 +360,7 @@ TEST_F(SharedPictures, BeyondItsBudgetTheLeastRecentlyUsedGo) {
     small.load(folder, "gif/b.gif");
     EXPECT_EQ(small.decodes(), 4) << "b.gif was decoded again";
 
-    PictureCache tiny(1);
+    PictureCache tiny = cacheOf(1);
     tiny.load(folder, "gif/a.gif");
     EXPECT_EQ(tiny.size(), 1u) << "the newest stays, even alone over the budget";
 }

@@ -40,17 +40,10 @@ struct StatTimes {
 };
 
 // A player's folder and a data folder of the test's own, with the kept files
-// checked each way: by the folder watch alone (the stamps never trusted, with
-// an hour's settling time, so every kept read is the watch's), and by the
-// stamps alone, trusted at once (no settling time).
-class KeptSkills : public ::testing::TestWithParam<SkillFiles::Check> {
+// trusted by their stamps at once (no settling time), so that every kept
+// read is one the stamps vouched for.
+class KeptSkills : public ::testing::Test {
 protected:
-    bool watched() const { return GetParam() == SkillFiles::Check::WatchOrStamps; }
-    static std::chrono::nanoseconds settleFor(SkillFiles::Check check) {
-        if (check == SkillFiles::Check::WatchOrStamps) return std::chrono::hours(1);
-        return std::chrono::nanoseconds(0);
-    }
-
     fs::path playerFile() const { return player.path() / "Skill/可変.kss"; }
     fs::path dataFile() const { return data.path() / "Skill/可変.kss"; }
     long long accuracy() {
@@ -62,29 +55,21 @@ protected:
     TempDir player;
     TempDir data;
     GameFolder folder{player.path(), data.path()};
-    SkillFiles files{folder, settleFor(GetParam()), GetParam()};
+    SkillFiles files{folder, StampSettling(std::chrono::nanoseconds(0))};
 };
 
-INSTANTIATE_TEST_SUITE_P(Checks, KeptSkills,
-                         ::testing::Values(SkillFiles::Check::WatchOrStamps, SkillFiles::Check::StampsOnly),
-                         [](const ::testing::TestParamInfo<SkillFiles::Check>& check) {
-                             return check.param == SkillFiles::Check::WatchOrStamps ? "Watch" : "Stamps";
-                         });
-
-TEST_P(KeptSkills, AnUnchangedFileIsReadOnceAndKept) {
+TEST_F(KeptSkills, AnUnchangedFileIsReadOnceAndKept) {
     testing::writeFile(playerFile(), skillBytes(90));
     EXPECT_EQ(accuracy(), 90);
     EXPECT_EQ(files.kept(), 0);
     EXPECT_EQ(accuracy(), 90);
     EXPECT_EQ(accuracy(), 90);
     EXPECT_EQ(files.kept(), 2);
-    EXPECT_EQ(files.keptByWatch(), watched() ? 2 : 0);
-    EXPECT_EQ(files.watching(), watched());
 }
 
 // Every way a file can change between two reads, each to a version of the
 // same size.
-TEST_P(KeptSkills, EveryChangeIsSeenAtTheNextRead) {
+TEST_F(KeptSkills, EveryChangeIsSeenAtTheNextRead) {
     struct Change {
         const char* how;
         void (*apply)(const fs::path& file, const std::string& bytes);
@@ -125,19 +110,16 @@ TEST_P(KeptSkills, EveryChangeIsSeenAtTheNextRead) {
     for (const Change& change : changes) {
         const StatTimes before(playerFile());
         change.apply(playerFile(), skillBytes(++version));
-        if (!watched() && StatTimes(playerFile()).sameAs(before)) {
+        if (StatTimes(playerFile()).sameAs(before)) {
             GTEST_SKIP() << "this file system's clock cannot tell the two writes apart (" << change.how
                          << "); the game covers that with its settling time";
         }
         EXPECT_EQ(accuracy(), version) << change.how;
         EXPECT_EQ(accuracy(), version) << change.how << ", then kept";
     }
-    if (watched()) {
-        EXPECT_EQ(files.keptByWatch(), static_cast<long long>(std::size(changes)));
-    }
 }
 
-TEST_P(KeptSkills, AFileGoneFailsAsAFreshReadFails) {
+TEST_F(KeptSkills, AFileGoneFailsAsAFreshReadFails) {
     testing::writeFile(playerFile(), skillBytes(90));
     ASSERT_EQ(accuracy(), 90);
     fs::remove(playerFile());
@@ -151,7 +133,7 @@ TEST_P(KeptSkills, AFileGoneFailsAsAFreshReadFails) {
     EXPECT_EQ(accuracy(), 80) << "a file put back is read again";
 }
 
-TEST_P(KeptSkills, ThePlayersFileComesBeforeTheShippedOne) {
+TEST_F(KeptSkills, ThePlayersFileComesBeforeTheShippedOne) {
     testing::writeFile(dataFile(), skillBytes(70));
     ASSERT_EQ(accuracy(), 70);
     testing::writeFile(playerFile(), skillBytes(90));
@@ -160,7 +142,28 @@ TEST_P(KeptSkills, ThePlayersFileComesBeforeTheShippedOne) {
     EXPECT_EQ(accuracy(), 70);
 }
 
-TEST_P(KeptSkills, SkillMakingsWriteCountsAtTheNextRead) {
+// A game folder moved away while the game runs (a backup, a sync tool) and
+// another put in its place: the skill is read from the folder that stands at
+// the path now.
+TEST_F(KeptSkills, AFolderReplacedIsReadFromItsNewPlace) {
+    for (const TempDir* dir : {&player, &data}) {
+        const char* which = dir == &player ? "the player's folder" : "the data folder";
+        const fs::path file = dir->path() / "Skill/可変.kss";
+        testing::writeFile(file, skillBytes(90));
+        ASSERT_EQ(accuracy(), 90) << which;
+        ASSERT_EQ(accuracy(), 90) << which << ", kept";
+        fs::path moved = dir->path();
+        moved += ".moved";
+        fs::rename(dir->path(), moved);
+        testing::writeFile(file, skillBytes(80));
+        EXPECT_EQ(accuracy(), 80) << which;
+        EXPECT_EQ(accuracy(), 80) << which << ", then kept";
+        fs::remove_all(moved);
+        fs::remove(file);
+    }
+}
+
+TEST_F(KeptSkills, SkillMakingsWriteCountsAtTheNextRead) {
     testing::writeFile(playerFile(), skillBytes(90));
     GameState made;
     ASSERT_TRUE(files.read(made, "可変"));
@@ -171,7 +174,7 @@ TEST_P(KeptSkills, SkillMakingsWriteCountsAtTheNextRead) {
 
 // Good and broken files read alike kept and fresh: the same success, the
 // same reason, the same fields, whole and by their first two lines.
-TEST_P(KeptSkills, KeptReadsGiveWhatFreshReadsGive) {
+TEST_F(KeptSkills, KeptReadsGiveWhatFreshReadsGive) {
     const std::string good = skillBytes(90);
     const std::string badLine5 = utf8ToShiftJis("\"可変\",\"近接攻撃\",5\r\n\"無属性\",\"拳技\"\r\n\"なし\"\r\n\"攻撃力\",1\r\n"
                                                 "#TRUE#\r\n\"攻撃力\",0\r\n\"なし\"\r\n\"攻撃力\",0\r\n90,1\r\n")
@@ -199,7 +202,7 @@ TEST_P(KeptSkills, KeptReadsGiveWhatFreshReadsGive) {
 TEST(KeptSkillsSettling, AFileJustWrittenIsNotTrustedByItsStamp) {
     TempDir player;
     GameFolder folder(player.path(), player.path());
-    SkillFiles files(folder, SkillFiles::kSettle, SkillFiles::Check::StampsOnly);
+    SkillFiles files(folder);
     testing::writeFile(player.path() / "Skill/可変.kss", skillBytes(90));
     GameState s;
     ASSERT_TRUE(files.read(s, "可変"));
@@ -208,17 +211,16 @@ TEST(KeptSkillsSettling, AFileJustWrittenIsNotTrustedByItsStamp) {
 }
 
 // A change the game's own thread did not make: another process writes the
-// file; once it has finished, the next read has the new file.
-TEST(KeptSkillsWatch, AnotherProcesssWriteCountsAtTheNextRead) {
+// file in place, to the same size, right after a read; once it has finished,
+// the next read has the new file, whatever the file system's clock.
+TEST(KeptSkillsOtherWriters, AnotherProcesssWriteCountsAtTheNextRead) {
     TempDir player;
     GameFolder folder(player.path(), player.path());
-    SkillFiles files(folder, std::chrono::hours(1));
+    SkillFiles files(folder);
     const fs::path file = player.path() / "Skill/可変.kss";
     testing::writeFile(file, skillBytes(90));
     GameState s;
     ASSERT_TRUE(files.read(s, "可変"));
-    ASSERT_TRUE(files.read(s, "可変"));
-    ASSERT_EQ(files.keptByWatch(), 1) << "the folder is watched";
     for (int version = 10; version < 30; ++version) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -237,13 +239,12 @@ TEST(KeptSkillsWatch, AnotherProcesssWriteCountsAtTheNextRead) {
     }
 }
 
-// A skill file that is a link to a file elsewhere can change without its
-// Skill folder hearing of it: such a file is checked by its stamp at every
-// read, never vouched for by the watch.
-TEST(KeptSkillsWatch, ALinkedFileIsCheckedByItsStamp) {
+// A skill file that is a link to a file elsewhere changes where the link
+// leads: its stamp is the stamp of the file it leads to.
+TEST(KeptSkillsOtherWriters, ALinkedFileIsCheckedByTheFileItLeadsTo) {
     TempDir player, elsewhere;
     GameFolder folder(player.path(), player.path());
-    SkillFiles files(folder, std::chrono::nanoseconds(0));
+    SkillFiles files(folder, StampSettling(std::chrono::nanoseconds(0)));
     const fs::path target = elsewhere.path() / "real.kss";
     testing::writeFile(target, skillBytes(90));
     fs::create_directories(player.path() / "Skill");
@@ -256,14 +257,36 @@ TEST(KeptSkillsWatch, ALinkedFileIsCheckedByItsStamp) {
             fs::create_hard_link(target, link);
         }
         for (int version = 10; version < 13; ++version) {
+            const StatTimes before(target);
             testing::writeFile(target, skillBytes(version));
+            if (StatTimes(target).sameAs(before)) {
+                GTEST_SKIP() << "this file system's clock cannot tell the two writes apart; the game covers that "
+                                "with its settling time";
+            }
             GameState s;
             ASSERT_TRUE(files.read(s, "可変"));
             EXPECT_EQ(s.SkillAccuracy, version) << (symbolic ? "symbolic link" : "hard link");
         }
     }
-    EXPECT_TRUE(files.watching());
-    EXPECT_EQ(files.keptByWatch(), 0);
+}
+
+// Kept for the run (kestrava-balance): a file is read once and not looked at
+// again, not even to see whether it is still there.
+TEST(KeptSkillsForTheRun, AFileIsReadOnceAndNeverLookedAtAgain) {
+    TempDir player;
+    GameFolder folder(player.path(), player.path());
+    SkillFiles files(folder);
+    files.keepForTheRun();
+    const fs::path file = player.path() / "Skill/可変.kss";
+    testing::writeFile(file, skillBytes(90));
+    GameState s;
+    ASSERT_TRUE(files.read(s, "可変"));
+    fs::remove(file);
+    GameState again;
+    ASSERT_TRUE(files.read(again, "可変"));
+    EXPECT_EQ(again.SkillAccuracy, 90);
+    EXPECT_EQ(files.kept(), 1);
+    EXPECT_FALSE(files.read(again, "無い技")) << "a file that was never there still fails";
 }
 
 }  // namespace

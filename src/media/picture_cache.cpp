@@ -15,13 +15,13 @@ size_t bytesOf(const Picture& picture) { return picture.data ? picture.data->cou
 Result<Picture> PictureCache::load(const GameFolder& folder, std::string_view path) {
     // The file is identified before it is read: should it change in between,
     // the next load sees another identity and decodes it again.
+    const long long readAt = settling_.now();
     const auto stamp = folder.stamp(path);
     if (!stamp) return Result<Picture>::fail(std::string(path) + " was not found");
-    const FileStamp& file = *stamp;
 
     const auto held = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.path == path; });
     if (held != entries_.end()) {
-        if (held->file == file) {
+        if (held->file.holds(stamp)) {
             entries_.splice(entries_.begin(), entries_, held);
             return Result<Picture>::ok(entries_.front().picture);
         }
@@ -32,7 +32,7 @@ Result<Picture> PictureCache::load(const GameFolder& folder, std::string_view pa
     auto decoded = loadPicture(folder, path);
     if (!decoded) return decoded;
     ++decodes_;
-    keep(Entry{std::string(path), file, decoded.value()});
+    keep(Entry{std::string(path), settling_.keep(*stamp, readAt), decoded.value()});
     return decoded;
 }
 

@@ -4,25 +4,18 @@
 // written by skill making, counts from the next action on. A file gone is a
 // failed read, as it always was.
 //
-// Two ways keep that true. Where the Skill folders can be watched
-// (SkillFolderWatch), a kept file is used until the watch reports a change in
-// a Skill folder, and then every kept file is forgotten: a read costs no look
-// at the file system at all. Elsewhere (and for a file the watch cannot
-// cover), every read asks the file system which file the skill's path stands
-// for now and when it last changed (GameFolder::stamp: one look, no open, no
-// read), and reads the file again unless it is the very file read last time,
-// unchanged: the same folder, device and inode, size, and modification and
-// status-change times to the nanosecond.
+// Every read asks the file system which file the skill's path stands for now
+// and when it last changed (GameFolder::stamp: the player's folder, then the
+// data folder, by path; no open, no read), and reads the file again unless
+// it is the very file read last time, unchanged and settled (kept_stamp.h).
+// A folder moved away or replaced while the game runs is therefore seen at
+// the next read, as is a file written from anywhere.
 //
-// A file system's clock may be coarser than two writes in quick succession
-// (a second on some, a few milliseconds on older Linux kernels): a file
-// rewritten in place with the same size right after it was read could keep
-// its stamp. So a file is trusted by its stamp only once its last change lies
-// more than `settle` before the moment it was read; until then every read
-// reads it again. The files that ship with the game are long settled.
+// kestrava-balance, whose skill files do not change under it, keeps every
+// file for the whole run instead (keepForTheRun): each is read once, the
+// first time it is asked for, and never looked at again.
 #pragma once
 
-#include <chrono>
 #include <map>
 #include <string>
 #include <string_view>
@@ -31,17 +24,13 @@
 #include "state/game_state.h"
 #include "state/result.h"
 #include "ui/game_folder.h"
-#include "ui/skill_folder_watch.h"
+#include "ui/kept_stamp.h"
 
 namespace kestrava {
 
 class SkillFiles {
 public:
-    static constexpr std::chrono::nanoseconds kSettle = std::chrono::seconds(2);
-
-    enum class Check { WatchOrStamps, StampsOnly };
-    explicit SkillFiles(const GameFolder& folder, std::chrono::nanoseconds settle = kSettle,
-                        Check check = Check::WatchOrStamps);
+    explicit SkillFiles(const GameFolder& folder, StampSettling settling = StampSettling());
 
     // As readSkillFile and readSkillFileHead (skill_file.h) read it, with the
     // same result, only faster for a file read before and unchanged since.
@@ -52,18 +41,18 @@ public:
     // was kept of that skill is forgotten.
     Status writeMade(const GameState& state);
 
-    // How many reads found their file unchanged, and how many of those the
-    // watch vouched for; for the tests.
+    // From now on a file read once is kept for the rest of the run, unchecked:
+    // a change to it is not seen. For tools that play on data nothing edits
+    // while they run; the game itself never calls it.
+    void keepForTheRun() { forTheRun_ = true; }
+
+    // How many reads used the kept contents of their file; for the tests.
     long long kept() const { return kept_; }
-    long long keptByWatch() const { return keptByWatch_; }
-    bool watching() const { return watch_.running(); }
 
 private:
     struct Entry {
         std::string path;
-        FileStamp stamp;
-        bool settled = false;
-        bool watched = false;  // read while the watch ran, and covered by it
+        KeptStamp stamp;
         Status whole;  // whether the whole file fits the SkillRecord
         Status head;   // whether its first two lines do
         // The values of the lines that fit: all sixteen, the first five, or none.
@@ -76,12 +65,10 @@ private:
     Status put(GameState& state, std::string_view skillName, bool headOnly);
 
     const GameFolder& folder_;
-    std::chrono::nanoseconds settle_;
-    Check check_;
-    SkillFolderWatch watch_;
+    StampSettling settling_;
+    bool forTheRun_ = false;
     std::map<std::string, Entry, std::less<>> entries_;
     long long kept_ = 0;
-    long long keptByWatch_ = 0;
 };
 
 }  // namespace kestrava

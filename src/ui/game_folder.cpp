@@ -225,8 +225,6 @@ std::vector<PlayerFile> GameFolder::playerFiles(std::string_view ending) const {
 
 Status GameFolder::write(std::string_view relative, const std::string& bytes) const {
     if (!isSafeRelativePath(relative)) return Status::fail(std::string(relative) + " is not a name a file can have");
-    // The write may make the player's folder, or make it anew.
-    reopenPlayerDir();
     const fs::path target = playerDir_ / fs::path(std::string(relative));
     std::error_code dirError;
     fs::create_directories(target.parent_path(), dirError);

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,9 +42,6 @@ struct FileStamp {
 struct StampedFile {
     FileStamp stamp;
     std::string bytes;
-    // The name is the file's only name: not a link to a file elsewhere, and
-    // no second hard link through which it could change.
-    bool onlyName = false;
 };
 
 class GameFolder {
@@ -89,7 +85,8 @@ public:
     std::vector<PlayerFile> playerFiles(std::string_view ending) const;
     // The stamp of the file a game path stands for now (player's folder
     // first, as locate() finds it), or nothing when there is none: one look
-    // a folder, through the two folders held open (game_folder_stamps.cpp).
+    // a folder, by path, at the folders as they stand now
+    // (game_folder_stamps.cpp).
     std::optional<FileStamp> stamp(std::string_view relative) const;
     // Reads the file a game path stands for, with its stamp. Fails with
     // kNotFound when there is none.
@@ -109,17 +106,9 @@ private:
                           std::filesystem::path& temp) const;
     Status syncFolder(const std::filesystem::path& dir) const;
 
-    struct OpenFolders;
-    // The player's folder and the data folder, opened on first use; the
-    // player's is opened again after every write, which may have made it.
-    OpenFolders& openFolders() const;
-    void reopenPlayerDir() const;
-
     std::filesystem::path playerDir_;
     std::filesystem::path dataDir_;
     FileCalls* calls_;  // not owned
-    // Shared by copies of the folder, which name the same folders.
-    mutable std::shared_ptr<OpenFolders> open_;
 };
 
 // A relative game path is safe when it stays inside the folder: not absolute,

@@ -5,6 +5,11 @@
 //
 // It fights its own rank at (R + 1) / 2 of its raising HP and the next rank
 // at (R + 2) / 2, as the arena's two challenges do (arena_bout.h).
+//
+// Unlike the game, which reads a skill file's state at every action, it reads
+// each skill file once, the first time a battle uses it, and keeps it for the
+// whole run (SkillFiles::keepForTheRun): a skill file edited while it runs is
+// not seen. The battles themselves are the game's, rule for rule.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -41,6 +46,9 @@ int run(const Options& options) {
     RecordingSoundBackend backend;
     Sound sound(folder, backend);
     Game game(folder, random, sound);
+    // Nothing edits the data while the report runs: a look at every action
+    // would only slow the bouts.
+    game.skillFiles.keepForTheRun();
 
     std::printf("Win rates of a monster at the growth cap of its rank, %d battles a pairing.\n\n", options.battles);
     std::printf("| Rank | HP own / next | Attack | Defence | Speed | Spirit | Intellect | Skills |\n");
@@ -78,6 +86,20 @@ int run(const Options& options) {
 }  // namespace
 }  // namespace kestrava
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: kestrava-balance [--battles N] [--seed S] [--data DIR]\n"
+    "Plays battles without a window between a monster at the growth cap of each rank and the\n"
+    "arena's fighters of its rank and the next, and prints the win rates as Markdown tables.\n"
+    "  --battles N  battles a pairing (1000)\n"
+    "  --seed S     the seed of the random rolls (1)\n"
+    "  --data DIR   the data folder with the skill files (the one beside the program)\n"
+    "Each skill file is read once, the first time a battle uses it, and kept for the whole run:\n"
+    "a skill file changed while the report runs is not seen (the game reads it at every action).\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
     kestrava::Options options;
     options.data = kestrava::GameFolder::dataDirBeside(argv[0]);
@@ -87,8 +109,11 @@ int main(int argc, char** argv) {
         if (arg == "--battles" && hasValue) options.battles = std::atoi(argv[++i]);
         else if (arg == "--seed" && hasValue) options.seed = std::strtoull(argv[++i], nullptr, 10);
         else if (arg == "--data" && hasValue) options.data = argv[++i];
-        else {
-            std::fprintf(stderr, "usage: kestrava-balance [--battles N] [--seed S] [--data DIR]\n");
+        else if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else {
+            std::fputs(kUsage, stderr);
             return 2;
         }
     }
