@@ -4,6 +4,7 @@
 // break with what it did last.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -186,12 +187,13 @@ TEST_F(SaveCheck, ASaveThatDoesNotLoadIsReported) {
 }
 
 // A transcript of the first steps of a monkey.
-std::vector<std::string> play(unsigned long long seed, long long steps) {
+std::vector<std::string> play(unsigned long long seed, long long steps, bool player = false) {
     testing::TempDir dir;
     GameFolder folder(dir.path(), testing::dataDir());
     MonkeyOptions options;
     options.seed = seed;
     options.maxSteps = steps;
+    options.player = player;
     Monkey monkey(folder, options);
     std::vector<std::string> lines;
     monkey.onLine = [&](const std::string& line) { lines.push_back(line); };
@@ -203,9 +205,21 @@ std::vector<std::string> play(unsigned long long seed, long long steps) {
 }
 
 TEST(Monkey, TheSameSeedPlaysTheSameGame) {
-    auto first = play(5, 300);
-    EXPECT_EQ(play(5, 300), first);
-    EXPECT_NE(play(6, 300), first);
+    for (bool player : {false, true}) {
+        auto first = play(5, 300, player);
+        EXPECT_EQ(play(5, 300, player), first) << (player ? "player" : "random");
+        EXPECT_NE(play(6, 300, player), first) << (player ? "player" : "random");
+    }
+}
+
+// The player mode plays with intent: within a few hundred steps it has made
+// its monster, trained it on the daily menu and taken it to the arena.
+TEST(Monkey, ThePlayerTrainsAndFightsInTheArena) {
+    auto lines = play(2, 600, true);
+    auto count = [&](const std::string& line) { return std::count(lines.begin(), lines.end(), line); };
+    EXPECT_GT(count("> click EMenu1.GO"), 10);
+    EXPECT_GT(count("> click GoingArena.Command1"), 0);
+    EXPECT_GT(count("> click BringUp.Save"), 0);
 }
 
 TEST(Monkey, ABreakStopsTheRunWithWhatItDidLast) {
