@@ -1,8 +1,6 @@
 #include "player.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <sstream>
 
 namespace kestrava {
 
@@ -48,6 +46,10 @@ bool shown(const std::vector<Sight>& seen, const std::string& screen, const std:
 bool noticeCalls(const std::string& notice) {
     return notice == "今日は闘技大会の日です。" || endsWith(notice, "が家にきています。");
 }
+
+// How many of its last five bouts at its rank the monster must have won
+// before it challenges the next rank.
+constexpr long kWinsBeforeNext = 3;
 
 std::string click(const std::string& screen, const std::string& control) { return "click " + screen + "." + control; }
 
@@ -104,17 +106,18 @@ std::optional<std::string> Player::next(const std::vector<Sight>& seen, const As
     return std::nullopt;
 }
 
-// The day's menu: a rest day, or a day of every activity at "Normal" and no
-// rest, which costs 3 of fatigue and less hit points than a day brings back
-// with a rest day now and then.
+// The day's menu: a rest day ("Long" rest and nothing else), or a training
+// day of marathon and weight lifting "Hard" and wall hitting "Normal", which
+// adds 3 of fatigue and costs 8 × rank hit points against the 5 × rank the day
+// brings back; so a rest day comes every few days (at "通常"). Growth stops at a total set by the rank, so a point of it goes where
+// it helps most in the arena: stamina (three hit points a point), attack,
+// defence, and the spirit that every activity trains. Study and sprint were
+// tried and climbed less far (docs/console.md).
 void Player::dailyMenu(bool rest) {
     planned_.push_back(click("BringUp", "BringMenu"));
     if (rest) planned_.push_back(click("EMenu1", "KYL"));
-    else {
-        std::string menu = getenv("KM") ? getenv("KM") : "MH JN KN";
-        std::istringstream in(menu);
-        for (std::string level; in >> level;) planned_.push_back(click("EMenu1", level));
-    }
+    else
+        for (const char* level : {"MH", "JH", "KN"}) planned_.push_back(click("EMenu1", level));
     planned_.push_back(click("EMenu1", "GO"));
 }
 
@@ -154,7 +157,7 @@ std::optional<std::string> Player::onMain(const Ask& ask) {
     } else if (day_ - lastArenaDay_ >= 4 && hp_ >= 0.9 * best) {
         trip_ = Trip::Arena;
         lastArenaDay_ = day_;
-        wantGym_ = (freeClose_ > 0 || freeRanged_ > 0) && money_ >= 1000 + 100 * rank_;
+        wantGym_ = (freeClose_ > 0 || freeRanged_ > 0 || freeSpecial_ > 0) && money_ >= 1000 + 100 * rank_;
         return click("BringUp", "BringOut");
     } else {
         dailyMenu(condition == "通常");
@@ -171,6 +174,8 @@ std::optional<std::string> Player::onOutingMap(const std::vector<Sight>& seen) {
     // The forest leads to the capital and its castle; its beasts are weak
     // next to a monster of rank 4.
     if (trip_ == Trip::Arena && forest && !capital && rank_ >= 4 && hp_ >= 0.9 * bestHp_[rank_]) trip_ = Trip::Forest;
+    // Its gym teaches the special moves the home town's does not.
+    if (trip_ == Trip::Arena && capital && wantGym_ && freeSpecial_ > 0) return click("GoOut", "CapitalCastle");
     if (trip_ == Trip::Forest) return click("GoOut", "ForesForest");
     if (trip_ == Trip::Arena) return click("GoOut", "IzumiCity");
     return click("GoOut", "ToTheHome");
@@ -186,7 +191,8 @@ std::optional<std::string> Player::onTown(const Ask& ask) {
         arenaDone_ = true;
         return click("GoingTown", "Command4");
     }
-    if (wantGym_ && !gymDone_ && town == "イズミの街") {
+    // The home town's gym teaches attacks; the capital's special moves too.
+    if (wantGym_ && !gymDone_ && (town == "イズミの街" || (town == "キャピタル城下町" && freeSpecial_ > 0))) {
         gymDone_ = true;
         return click("GoingTown", "Command3");
     }
@@ -210,7 +216,7 @@ std::optional<std::string> Player::onArena(const Ask& ask) {
     arenaDone_ = true;
     if (boutsToday_ >= 6 || lossesInARow_ >= 2) return click("GoingArena", "Command4");
     const auto& record = record_[rank];
-    const bool winning = record.size() >= 3 && std::all_of(record.end() - 3, record.end(), [](bool w) { return w; });
+    const bool winning = std::count(record.begin(), record.end(), true) >= kWinsBeforeNext;
     std::string line;
     if (rank <= 9 && money >= 100 * rank * rank && winning) {
         nextRankBout_ = true;
@@ -233,12 +239,13 @@ std::optional<std::string> Player::onArena(const Ask& ask) {
 std::optional<std::string> Player::onGym(const Ask& ask) {
     const auto money = static_cast<long long>(number(ask("get GoingGym.Label3")));
     if (ask("get GoingGym.Command1").value_or("") == "近接攻撃技") {
-        gymCategory_ = freeClose_ > 0 ? 1 : freeRanged_ > 0 ? 2 : 0;
+        const bool specials = ask("caption GoingGym").value_or("") != "イズミ道場";
+        gymCategory_ = specials && freeSpecial_ > 0 ? 5 : freeClose_ > 0 ? 1 : freeRanged_ > 0 ? 2 : 0;
         if (gymCategory_ == 0) return click("GoingGym", "Command6");
-        return click("GoingGym", gymCategory_ == 1 ? "Command1" : "Command2");
+        return click("GoingGym", "Command" + std::to_string(gymCategory_));
     }
     if (moneyBeforeBuy_ && money < *moneyBeforeBuy_) {
-        (gymCategory_ == 1 ? freeClose_ : freeRanged_) -= 1;
+        (gymCategory_ == 1 ? freeClose_ : gymCategory_ == 2 ? freeRanged_ : freeSpecial_) -= 1;
         moneyBeforeBuy_.reset();
         return click("GoingGym", "Command6");
     }
@@ -273,6 +280,7 @@ std::optional<std::string> Player::onSkillBox(const Ask& ask) {
     auto empty = [&](int slot) { return ask("get SkillBox.Command" + std::to_string(slot)).value_or("x").empty(); };
     freeClose_ = empty(1) + empty(2);
     freeRanged_ = empty(3) + empty(4);
+    freeSpecial_ = empty(7);
     return click("SkillBox", "Command8");
 }
 

@@ -75,7 +75,7 @@ private:
     int boutsToday_ = 0, lossesInARow_ = 0;
     std::optional<long long> moneyBeforeBout_, rankBeforeBout_;
     bool nextRankBout_ = false;
-    int freeClose_ = 0, freeRanged_ = 0;
+    int freeClose_ = 0, freeRanged_ = 0, freeSpecial_ = 0;
     bool wantGym_ = false, gymDone_ = false, arenaDone_ = false, castleDone_ = false, trialTried_ = false;
     int gymCategory_ = 0;
     std::optional<long long> moneyBeforeBuy_;
