@@ -212,14 +212,25 @@ TEST(Monkey, TheSameSeedPlaysTheSameGame) {
     }
 }
 
-// The player mode plays with intent: within a few hundred steps it has made
-// its monster, trained it on the daily menu and taken it to the arena.
-TEST(Monkey, ThePlayerTrainsAndFightsInTheArena) {
-    auto lines = play(2, 600, true);
-    auto count = [&](const std::string& line) { return std::count(lines.begin(), lines.end(), line); };
-    EXPECT_GT(count("> click EMenu1.GO"), 10);
-    EXPECT_GT(count("> click GoingArena.Command1"), 0);
-    EXPECT_GT(count("> click BringUp.Save"), 0);
+// The player mode plays with intent: within two thousand steps (under a
+// year) it has trained its monster and won its way up three ranks in the
+// arena, saving as it goes, without a refused click or a death. A random hand
+// seldom passes rank 2 in that time.
+TEST(Monkey, ThePlayerClimbsTheArena) {
+    testing::TempDir dir;
+    GameFolder folder(dir.path(), testing::dataDir());
+    MonkeyOptions options;
+    options.seed = 2;
+    options.maxSteps = 2000;
+    options.player = true;
+    Monkey monkey(folder, options);
+    while (monkey.step()) {
+    }
+    EXPECT_EQ(monkey.findings().size(), 0u);
+    EXPECT_GE(monkey.figures().furthestRank, 4);
+    EXPECT_GT(monkey.figures().savesChecked, 0);
+    EXPECT_EQ(monkey.figures().refusedClicks, 0);
+    EXPECT_EQ(monkey.figures().deaths, 0);
 }
 
 TEST(Monkey, ABreakStopsTheRunWithWhatItDidLast) {

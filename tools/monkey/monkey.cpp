@@ -335,7 +335,8 @@ void Monkey::noteMilestones() {
     for (const char* name : {"GrandPrix", "HJuken", "Endings"})
         if (session_->game.host.find(name)) now.insert(name);
     auto arrived = [&](const char* name) { return now.count(name) && !milestoneScreens_.count(name); };
-    if (arrived("GrandPrix")) ++figures_.grandPrix;
+    // The bracket opens again after every won match; an entry is its first.
+    if (arrived("GrandPrix") && !s.TourRound.isEmpty() && s.TourRound == 1) ++figures_.grandPrix;
     if (arrived("HJuken")) ++figures_.grandPrixWon;
     if (arrived("Endings")) ++figures_.endings;
     if (milestoneScreens_.count("HJuken") && !now.count("HJuken") && !s.Rank.isEmpty() && s.Rank == 12)
