@@ -62,10 +62,6 @@ bool endsWith(const std::string& s, std::string_view ending) {
     return s.size() >= ending.size() && s.compare(s.size() - ending.size(), ending.size(), ending) == 0;
 }
 
-bool noticeCalls(const std::string& notice) {
-    return notice == "今日は闘技大会の日です。" || endsWith(notice, "が家にきています。");
-}
-
 // Names a player might type: ordinary ones, and ones that a file name, the
 // save file's format or its Shift-JIS text cannot hold as they are.
 const std::vector<std::string> kOrdinaryTexts = {"ポチ", "タマ", "ヒナタ", "Rex", "名無しのごんべえ", "ドラゴン", "a"};

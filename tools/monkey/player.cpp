@@ -43,10 +43,6 @@ bool shown(const std::vector<Sight>& seen, const std::string& screen, const std:
     return false;
 }
 
-bool noticeCalls(const std::string& notice) {
-    return notice == "今日は闘技大会の日です。" || endsWith(notice, "が家にきています。");
-}
-
 // How many of its last five bouts at its rank the monster must have won
 // before it challenges the next rank.
 constexpr long kWinsBeforeNext = 3;
@@ -54,6 +50,10 @@ constexpr long kWinsBeforeNext = 3;
 std::string click(const std::string& screen, const std::string& control) { return "click " + screen + "." + control; }
 
 }  // namespace
+
+bool noticeCalls(const std::string& notice) {
+    return notice == "今日は闘技大会の日です。" || endsWith(notice, "が家にきています。");
+}
 
 void Player::restart() {
     planned_.clear();

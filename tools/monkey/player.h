@@ -22,6 +22,10 @@
 
 namespace kestrava {
 
+// A visitor at the door or the tournament day on the main screen's notice
+// line, which a click on it answers.
+bool noticeCalls(const std::string& notice);
+
 // One control as `controls` lists it.
 struct Sight {
     std::string screen, control, kind;
