@@ -6,10 +6,11 @@
 // visitor) and remembers what a player would remember (how its last bouts
 // went, which skill slots were empty, when it last saved). It trains with a
 // menu that keeps fatigue and hit points safe and rests when tired or ill,
-// climbs the arena when its record at its rank says it can win, buys skills at
-// the home town's gym, answers visitors and the tournament day, walks the
-// forest to the capital once it is strong, takes the king's trial at rank 10,
-// enters the grand prix and sits the exam.
+// climbs the arena when its record at its rank says it can win, buys attacks
+// at the home town's gym and a special move at the capital's, answers
+// visitors and the tournament day, walks the forest to the capital once it is
+// strong, takes the king's trial at rank 10, enters the grand prix and sits
+// the exam.
 #pragma once
 
 #include <deque>
