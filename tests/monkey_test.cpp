@@ -4,6 +4,7 @@
 // break with what it did last.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -186,12 +187,13 @@ TEST_F(SaveCheck, ASaveThatDoesNotLoadIsReported) {
 }
 
 // A transcript of the first steps of a monkey.
-std::vector<std::string> play(unsigned long long seed, long long steps) {
+std::vector<std::string> play(unsigned long long seed, long long steps, bool player = false) {
     testing::TempDir dir;
     GameFolder folder(dir.path(), testing::dataDir());
     MonkeyOptions options;
     options.seed = seed;
     options.maxSteps = steps;
+    options.player = player;
     Monkey monkey(folder, options);
     std::vector<std::string> lines;
     monkey.onLine = [&](const std::string& line) { lines.push_back(line); };
@@ -203,9 +205,32 @@ std::vector<std::string> play(unsigned long long seed, long long steps) {
 }
 
 TEST(Monkey, TheSameSeedPlaysTheSameGame) {
-    auto first = play(5, 300);
-    EXPECT_EQ(play(5, 300), first);
-    EXPECT_NE(play(6, 300), first);
+    for (bool player : {false, true}) {
+        auto first = play(5, 300, player);
+        EXPECT_EQ(play(5, 300, player), first) << (player ? "player" : "random");
+        EXPECT_NE(play(6, 300, player), first) << (player ? "player" : "random");
+    }
+}
+
+// The player mode plays with intent: within two thousand steps (under a
+// year) it has trained its monster and won its way up three ranks in the
+// arena, saving as it goes, without a refused click or a death. A random hand
+// seldom passes rank 2 in that time.
+TEST(Monkey, ThePlayerClimbsTheArena) {
+    testing::TempDir dir;
+    GameFolder folder(dir.path(), testing::dataDir());
+    MonkeyOptions options;
+    options.seed = 2;
+    options.maxSteps = 2000;
+    options.player = true;
+    Monkey monkey(folder, options);
+    while (monkey.step()) {
+    }
+    EXPECT_EQ(monkey.findings().size(), 0u);
+    EXPECT_GE(monkey.figures().furthestRank, 4);
+    EXPECT_GT(monkey.figures().savesChecked, 0);
+    EXPECT_EQ(monkey.figures().refusedClicks, 0);
+    EXPECT_EQ(monkey.figures().deaths, 0);
 }
 
 TEST(Monkey, ABreakStopsTheRunWithWhatItDidLast) {

@@ -1,8 +1,9 @@
 // kestrava-monkey [--seed N] [--years N | --days N] [--steps N] [--dir PATH]
-//                 [--data PATH] [--keep-going] [--log FILE] [--hang SECONDS]
-// Plays the game at random through the console and checks it after every
-// step; prints its figures at the end, and on a break the step, the last
-// console lines and what broke, exiting 1.
+//                 [--data PATH] [--player] [--keep-going] [--log FILE] [--hang SECONDS]
+// Plays the game at random (or, with --player, as a player with a plan)
+// through the console and checks it after every step; prints its figures at
+// the end, and on a break the step, the last console lines and what broke,
+// exiting 1.
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -28,7 +29,7 @@ struct Arguments {
 int usage(const char* problem) {
     if (problem) std::cerr << "kestrava-monkey: " << problem << "\n";
     std::cerr << "usage: kestrava-monkey [--seed N] [--years N | --days N] [--steps N] [--dir PATH] [--data PATH]\n"
-                 "                       [--keep-going] [--log FILE] [--hang SECONDS]\n";
+                 "                       [--player] [--keep-going] [--log FILE] [--hang SECONDS]\n";
     return 2;
 }
 
@@ -48,8 +49,8 @@ std::optional<Arguments> parse(int argc, char** argv) {
     a.data = GameFolder::dataDirBeside(argv[0]);
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--keep-going") {
-            a.options.keepGoing = true;
+        if (arg == "--keep-going" || arg == "--player") {
+            (arg == "--player" ? a.options.player : a.options.keepGoing) = true;
             continue;
         }
         if (i + 1 >= argc) return std::nullopt;
@@ -135,6 +136,11 @@ void printFigures(const MonkeyOptions& options, const Figures& f) {
               << "saves checked " << f.savesChecked << " (refused by the game " << f.savesRefused << ")\n"
               << "refused clicks " << f.refusedClicks << "\n"
               << "invariant breaks " << f.breaks << "\n";
+    if (!options.player) return;
+    std::cout << "furthest rank " << f.furthestRank << "\n"
+              << "grand prix entered " << f.grandPrix << ", won " << f.grandPrixWon << "\n"
+              << "exams passed " << f.examsPassed << "\n"
+              << "endings " << f.endings << "\n";
 }
 
 void printFindings(const std::vector<Finding>& findings) {

@@ -62,10 +62,6 @@ bool endsWith(const std::string& s, std::string_view ending) {
     return s.size() >= ending.size() && s.compare(s.size() - ending.size(), ending.size(), ending) == 0;
 }
 
-bool noticeCalls(const std::string& notice) {
-    return notice == "今日は闘技大会の日です。" || endsWith(notice, "が家にきています。");
-}
-
 // Names a player might type: ordinary ones, and ones that a file name, the
 // save file's format or its Shift-JIS text cannot hold as they are.
 const std::vector<std::string> kOrdinaryTexts = {"ポチ", "タマ", "ヒナタ", "Rex", "名無しのごんべえ", "ドラゴン", "a"};
@@ -106,8 +102,14 @@ bool startsWith(const std::string& s, std::string_view prefix) { return s.compar
 
 }  // namespace
 
+// The names a planning player gives its monsters, one for each seed.
+const std::vector<std::string> kPlayerNames = {"ポチ", "タマ", "ヒナタ", "Rex", "ドラゴン", "ハヤテ", "モモ"};
+
 Monkey::Monkey(const GameFolder& folder, MonkeyOptions options)
-    : folder_(folder), options_(options), rng_(options.seed) {}
+    : folder_(folder), options_(options), rng_(options.seed) {
+    if (options_.player)
+        player_ = std::make_unique<Player>(kPlayerNames[options_.seed % kPlayerNames.size()], static_cast<size_t>(rng_()));
+}
 
 double Monkey::uniform() { return static_cast<double>(rng_() >> 11) * 0x1.0p-53; }
 
@@ -169,8 +171,14 @@ void Monkey::startSession() {
     deathSeen_ = false;
     planned_.clear();
     record("# the program starts");
+    milestoneScreens_.clear();
+    if (player_) {
+        player_->restart();
+        if (!lastGoodSave_ || deathsSinceSave_ >= 5) return;
     // Now and then a new monster, so that new names meet the save file too.
-    if (!lastGoodSave_ || deathsSinceSave_ >= 5 || uniform() < 0.1) return;
+    } else if (!lastGoodSave_ || deathsSinceSave_ >= 5 || uniform() < 0.1) {
+        return;
+    }
     for (std::string& line : loadingLines(*lastGoodSave_)) planned_.push_back(std::move(line));
 }
 
@@ -313,9 +321,29 @@ bool Monkey::noteProgress(const std::string& line, std::optional<long long> dayB
     return dayPassed;
 }
 
+// The rank reached and the screens that mark the way to the end: the grand
+// prix, the exam (opened by winning it), the exam's pass and the ending, each
+// counted when it first comes up.
+void Monkey::noteMilestones() {
+    const GameState& s = session_->game.state;
+    if (!s.Rank.isEmpty()) figures_.furthestRank = std::max(figures_.furthestRank, static_cast<long long>(s.Rank));
+    std::set<std::string> now;
+    for (const char* name : {"GrandPrix", "HJuken", "Endings"})
+        if (session_->game.host.find(name)) now.insert(name);
+    auto arrived = [&](const char* name) { return now.count(name) && !milestoneScreens_.count(name); };
+    // The bracket opens again after every won match; an entry is its first.
+    if (arrived("GrandPrix") && !s.TourRound.isEmpty() && s.TourRound == 1) ++figures_.grandPrix;
+    if (arrived("HJuken")) ++figures_.grandPrixWon;
+    if (arrived("Endings")) ++figures_.endings;
+    if (milestoneScreens_.count("HJuken") && !now.count("HJuken") && !s.Rank.isEmpty() && s.Rank == 12)
+        ++figures_.examsPassed;
+    milestoneScreens_ = std::move(now);
+}
+
 void Monkey::checkAfter(const std::string& line, std::optional<long long> dayBefore) {
     const bool ended = session_->game.host.ended();
     const bool dayPassed = noteProgress(line, dayBefore);
+    noteMilestones();
     Moment moment;
     moment.mainScreenOpen = !ended && screenShown("BringUp");
     moment.dayEndedAtHome = dayPassed && (line == "click EMenu1.GO" || startsWith(line, "tick BringUp.Timer1"));
@@ -339,18 +367,35 @@ bool Monkey::step() {
         line = planned_.front();
         planned_.pop_front();
     } else {
-        auto actions = candidates(observe());
-        if (actions.empty()) {
-            report("screens", "no screen can be used");
-            session_.reset();
-            return !done();
+        const auto seen = observe();
+        std::optional<std::string> planned;
+        if (player_) {
+            std::vector<Sight> sights;
+            for (const Seen& c : seen) sights.push_back({c.screen, c.control, c.kind, c.visible, c.enabled, c.click, c.items});
+            planned = player_->next(sights, [this](const std::string& query) -> std::optional<std::string> {
+                auto out = session_->console.run(query);
+                if (out.size() == 2 && out.back() == "ok") return out.front();
+                return std::nullopt;
+            });
         }
-        double total = 0;
-        for (const Action& a : actions) total += a.weight;
-        double at = uniform() * total;
-        size_t chosen = 0;
-        while (chosen + 1 < actions.size() && at >= actions[chosen].weight) at -= actions[chosen++].weight;
-        line = lineFor(actions[chosen]);
+        if (planned) {
+            line = *planned;
+        } else {
+            // No plan for this screen (or the random mode): a pick among the
+            // controls that can be used.
+            auto actions = candidates(seen);
+            if (actions.empty()) {
+                report("screens", "no screen can be used");
+                session_.reset();
+                return !done();
+            }
+            double total = 0;
+            for (const Action& a : actions) total += a.weight;
+            double at = uniform() * total;
+            size_t chosen = 0;
+            while (chosen + 1 < actions.size() && at >= actions[chosen].weight) at -= actions[chosen++].weight;
+            line = lineFor(actions[chosen]);
+        }
     }
     const auto dayBefore = dayCount();
     const auto out = runLine(line);

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "player.h"
 #include "session.h"
 
 namespace kestrava {
@@ -34,6 +35,8 @@ struct MonkeyOptions {
     long long stallSteps = 20000;
     // Go on after a break; each break (a field, a check) is reported once.
     bool keepGoing = false;
+    // Play as a player with a plan (player.h) rather than at random.
+    bool player = false;
 };
 
 struct Figures {
@@ -49,6 +52,11 @@ struct Figures {
     long long savesRefused = 0;  // the game would not write the monster's file
     long long refusedClicks = 0;
     long long breaks = 0;
+    // How far the monsters got: the highest rank, and how often the grand
+    // prix was entered, won (the exam opened), the exam passed (rank 12) and
+    // the ending reached.
+    long long furthestRank = 0;
+    long long grandPrix = 0, grandPrixWon = 0, examsPassed = 0, endings = 0;
 };
 
 struct Finding {
@@ -86,6 +94,7 @@ private:
     std::vector<std::string> runLine(const std::string& line);
     void checkAnswer(const std::string& line, const std::vector<std::string>& out);
     bool noteProgress(const std::string& line, std::optional<long long> dayBefore);
+    void noteMilestones();
     void checkAfter(const std::string& line, std::optional<long long> dayBefore);
     void checkSaveMade();
     void report(std::string what, std::string found);
@@ -100,6 +109,8 @@ private:
     MonkeyOptions options_;
     std::mt19937_64 rng_;
     std::unique_ptr<Session> session_;
+    std::unique_ptr<Player> player_;
+    std::set<std::string> milestoneScreens_;  // of those counted, the ones loaded after the last step
     std::deque<std::string> planned_;
     std::optional<std::string> lastGoodSave_;
     int deathsSinceSave_ = 0;

@@ -1,0 +1,94 @@
+// The monkey's player mode: a player with a plan instead of a random hand.
+// It sees only what the screens show (the controls that `screens` and
+// `controls` list, and the captions of labels and buttons that `get` reads:
+// the date, the rank, the money, the hit points and the condition on the main
+// screen, the manager's line and the money in the arena, the dialogue of a
+// visitor) and remembers what a player would remember (how its last bouts
+// went, which skill slots were empty, when it last saved). It trains with a
+// menu that keeps fatigue and hit points safe and rests when tired or ill,
+// climbs the arena when its record at its rank says it can win, buys attacks
+// at the home town's gym and a special move at the capital's, answers
+// visitors and the tournament day, walks the forest to the capital once it is
+// strong, takes the king's trial at rank 10, enters the grand prix and sits
+// the exam.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kestrava {
+
+// A visitor at the door or the tournament day on the main screen's notice
+// line, which a click on it answers.
+bool noticeCalls(const std::string& notice);
+
+// One control as `controls` lists it.
+struct Sight {
+    std::string screen, control, kind;
+    bool visible = false, enabled = false, click = false;
+    std::vector<std::string> items;
+};
+
+class Player {
+public:
+    // A console query ("get …", "caption …"): its first line, or nothing
+    // when the console answers with an error.
+    using Ask = std::function<std::optional<std::string>(const std::string&)>;
+
+    Player(std::string name, size_t kindPick) : name_(std::move(name)), kindPick_(kindPick) {}
+
+    // The next console line, or nothing when no plan covers what is on
+    // screen (the monkey then picks as in its random mode).
+    std::optional<std::string> next(const std::vector<Sight>& seen, const Ask& ask);
+    // The program starts again: whatever was planned on the screens of the
+    // last run is gone.
+    void restart();
+    // The name to type for a new monster and the save to load.
+    const std::string& name() const { return name_; }
+
+private:
+    std::optional<std::string> onMain(const Ask& ask);
+    std::optional<std::string> onArena(const Ask& ask);
+    std::optional<std::string> onGym(const Ask& ask);
+    std::optional<std::string> onTown(const Ask& ask);
+    std::optional<std::string> onDungeon(const Ask& ask);
+    std::optional<std::string> onVisitor(const std::vector<Sight>& seen, const Ask& ask);
+    std::optional<std::string> onFight(const std::vector<Sight>& seen, const Ask& ask);
+    std::optional<std::string> onOutingMap(const std::vector<Sight>& seen);
+    std::optional<std::string> onSkillBox(const Ask& ask);
+    std::optional<std::string> onShop(const Ask& ask);
+    void dailyMenu(bool rest);
+
+    enum class Trip { None, Arena, Forest, Castle };
+
+    std::string name_;
+    size_t kindPick_;
+    std::deque<std::string> planned_;
+    // What the main screen showed last.
+    long long day_ = 0, rank_ = 0, money_ = 0;
+    double hp_ = 0;
+    std::map<long long, double> bestHp_;  // the highest hit points seen at each rank
+    // The plan of the day and what the player remembers of it.
+    Trip trip_ = Trip::None;
+    long long lastArenaDay_ = -100, lastSaveDay_ = 0, savedRank_ = 0, lastSkillLook_ = -1000, lastTrialDay_ = -100;
+    std::map<long long, std::deque<bool>> record_;  // bouts at each rank, newest last
+    int boutsToday_ = 0, lossesInARow_ = 0;
+    std::optional<long long> moneyBeforeBout_, rankBeforeBout_;
+    bool nextRankBout_ = false;
+    int freeClose_ = 0, freeRanged_ = 0, freeSpecial_ = 0;
+    bool wantGym_ = false, gymDone_ = false, arenaDone_ = false, castleDone_ = false, trialTried_ = false;
+    int gymCategory_ = 0;
+    std::optional<long long> moneyBeforeBuy_;
+    std::set<std::string> gymTried_;
+    std::set<std::pair<long long, std::string>> noticesAnswered_;  // (day, notice)
+    long long watchedDay_ = -1;
+    bool retreating_ = false;
+    std::optional<double> battleStartHp_;
+};
+
+}  // namespace kestrava
