@@ -52,7 +52,7 @@ std::string folderAsShown(const std::filesystem::path& folder, const std::filesy
 
 static_assert(kReadyPicturesPerSpecies == 3, "one picture box for each ready picture of a species");
 
-PictureEntry::PictureEntry(Game& g) : Screen(g, "PictureEntry", "GIFファイルの読み込み", 440, 394) {
+PictureEntry::PictureEntry(Game& g) : Screen(g, "PictureEntry", "GIFファイルの読み込み", 440, 380) {
     Problem.foreColor = 0xC00000;
     Problem.visible = false;
     for (Control* c : std::initializer_list<Control*>{&ReadyBack, &Ready1, &Ready2, &Ready3, &ReadyNext, &ReadyKind, &ReadyHint})

@@ -23,9 +23,9 @@ public:
     void opening() override;
 
     // Its text names the player's folder, where the picture is looked for.
-    Label Label1{*this, "Label1", {16, 12, 408, 84}};
-    Button Command1{*this, "Command1", {92, 102, 120, 30}, "読みこむ"};
-    Button Command2{*this, "Command2", {228, 102, 120, 30}, "読みこまない"};
+    Label Label1{*this, "Label1", {16, 8, 408, 82}};
+    Button Command1{*this, "Command1", {92, 94, 120, 30}, "読みこむ"};
+    Button Command2{*this, "Command2", {228, 94, 120, 30}, "読みこまない"};
 
     // The ready pictures, one species a page.
     Button ReadyBack{*this, "ReadyBack", {14, 44, 30, 34}, "◀"};
@@ -35,14 +35,14 @@ public:
     Button ReadyNext{*this, "ReadyNext", {287, 44, 30, 34}, "▶"};
     Label ReadyKind{*this, "ReadyKind", {56, 98, 219, 20}};
     Label ReadyHint{*this, "ReadyHint", {326, 30, 72, 66}, "絵をクリックすると、その絵になります。"};
-    Frame ReadyFrame{*this, "ReadyFrame", {16, 142, 408, 126}, "用意された絵から選ぶ"};
+    Frame ReadyFrame{*this, "ReadyFrame", {16, 132, 408, 126}, "用意された絵から選ぶ"};
 
     // A picture file of the player's own: the desktop opens a file dialog.
     TextBox ImportPath{*this, "ImportPath", {12, 26, 262, 26}};
     Button ImportButton{*this, "ImportButton", {284, 24, 112, 30}, "画像を選ぶ…"};
-    Frame ImportFrame{*this, "ImportFrame", {16, 276, 408, 66}, "手持ちの画像から作る"};
+    Frame ImportFrame{*this, "ImportFrame", {16, 264, 408, 66}, "手持ちの画像から作る"};
 
-    Label Problem{*this, "Problem", {16, 348, 408, 40}};
+    Label Problem{*this, "Problem", {16, 334, 408, 40}};
 
 private:
     void load();
