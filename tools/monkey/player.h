@@ -27,6 +27,8 @@ namespace kestrava {
 // line, which a click on it answers.
 bool noticeCalls(const std::string& notice);
 
+struct Lesson;
+
 // One control as `controls` lists it.
 struct Sight {
     std::string screen, control, kind;
@@ -61,16 +63,19 @@ private:
     std::optional<std::string> onFight(const std::vector<Sight>& seen, const Ask& ask);
     std::optional<std::string> onOutingMap(const std::vector<Sight>& seen);
     std::optional<std::string> onSkillBox(const Ask& ask);
+    std::optional<std::string> onSkillList();
+    const Lesson* bestLesson() const;
     std::optional<std::string> onShop(const Ask& ask);
     void dailyMenu(bool rest);
 
-    enum class Trip { None, Arena, Forest, Castle };
+    enum class Trip { None, Arena, Dungeon, Castle };
 
     std::string name_;
     size_t kindPick_;
     std::deque<std::string> planned_;
     // What the main screen showed last.
     long long day_ = 0, rank_ = 0, money_ = 0;
+    int month_ = 0;
     double hp_ = 0;
     std::map<long long, double> bestHp_;  // the highest hit points seen at each rank
     // The plan of the day and what the player remembers of it.
@@ -80,11 +85,16 @@ private:
     int boutsToday_ = 0, lossesInARow_ = 0;
     std::optional<long long> moneyBeforeBout_, rankBeforeBout_;
     bool nextRankBout_ = false;
-    int freeClose_ = 0, freeRanged_ = 0, freeSpecial_ = 0;
-    bool wantGym_ = false, gymDone_ = false, arenaDone_ = false, castleDone_ = false, trialTried_ = false;
-    int gymCategory_ = 0;
-    std::optional<long long> moneyBeforeBuy_;
-    std::set<std::string> gymTried_;
+    bool gymDone_ = false, arenaDone_ = false, castleDone_ = false, trialTried_ = false;
+    // The skill slots as the skill box last showed them (1 to 7), and what
+    // was learnt or forgotten since; the places the outing map has shown; the
+    // lessons a master refused this monster.
+    std::string slots_[8];
+    bool slotsKnown_ = false;
+    int forgetSlot_ = 0;
+    const Lesson* lesson_ = nullptr;
+    bool buying_ = false;
+    std::set<std::string> openPlaces_, refused_;
     std::set<std::pair<long long, std::string>> noticesAnswered_;  // (day, notice)
     long long watchedDay_ = -1;
     bool retreating_ = false;
