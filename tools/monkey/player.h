@@ -4,13 +4,14 @@
 // the date, the rank, the money, the hit points and the condition on the main
 // screen, the manager's line and the money in the arena, the dialogue of a
 // visitor) and remembers what a player would remember (how its last bouts
-// went, which skill slots were empty, when it last saved). It trains with a
+// went, which skills its slots held, which places the map showed, when it
+// last saved). It trains with a
 // menu that keeps fatigue and hit points safe and rests when tired or ill,
-// climbs the arena when its record at its rank says it can win, buys attacks
-// at the home town's gym and a special move at the capital's, answers
-// visitors and the tournament day, walks the forest to the capital once it is
-// strong, takes the king's trial at rank 10, enters the grand prix and sits
-// the exam.
+// climbs the arena when its record at its rank says it can win, replaces its
+// weakest skills by better ones from the gyms of the towns it has opened,
+// answers visitors and the tournament day, walks the forest, the spring and
+// the cave to the capital, the port and Tod's village once it is strong,
+// takes the king's trial at rank 10, enters the grand prix and sits the exam.
 #pragma once
 
 #include <deque>
