@@ -4,6 +4,25 @@
 
 namespace kestrava {
 
+// The gyms' lessons as a player notes them after a look at each gym and at
+// each skill's property screen: where, which kind (1 close, 2 ranged, 5
+// special move, the gym's category buttons), the caption, the skill, its
+// price, the rank it asks for, and how hard it hits: the sum of its blows on
+// attack, times its chance to land (blows on spirit, speed or intellect,
+// which this monster does not grow, count for little). A month marks a free
+// lesson, which the master gives only then and in place of the category's
+// list.
+struct Lesson {
+    const char* town;  // the outing map's button
+    int kind;
+    const char* caption;
+    const char* skill;
+    long long price;
+    long long rank;
+    double worth;
+    int month = 0;
+};
+
 namespace {
 
 bool endsWith(const std::string& s, std::string_view ending) {
@@ -29,14 +48,6 @@ long long dayIn(const std::string& caption) {
     return static_cast<long long>(number(caption.substr(open + 1)));
 }
 
-// The price in a gym button's caption, "正拳突き(1000)"; a free skill's
-// caption carries none.
-long long priceIn(const std::string& caption) {
-    const size_t open = caption.rfind('(');
-    if (open == std::string::npos) return 0;
-    return static_cast<long long>(number(caption.substr(open + 1)));
-}
-
 bool shown(const std::vector<Sight>& seen, const std::string& screen, const std::string& control) {
     for (const Sight& s : seen)
         if (s.screen == screen && s.control == control) return s.visible && s.enabled;
@@ -49,6 +60,58 @@ constexpr long kWinsBeforeNext = 3;
 
 std::string click(const std::string& screen, const std::string& control) { return "click " + screen + "." + control; }
 
+const Lesson kLessons[] = {
+    {"IzumiCity", 1, "正拳突き(1000)", "正拳突き", 1000, 1, 3.8},
+    {"IzumiCity", 1, "体当たり(2000)", "体当たり", 2000, 1, 3.9},
+    {"IzumiCity", 2, "水鉄砲(2000)", "水鉄砲", 2000, 1, 3.6},
+    {"IzumiCity", 2, "石つぶて(1000)", "石つぶて", 1000, 1, 3.3},
+    {"IzumiCity", 1, "切り裂き", "切り裂き", 0, 6, 9.0, 12},
+    {"IzumiCity", 2, "乱射水鉄砲", "乱射水鉄砲", 0, 3, 5.0, 8},
+    {"CapitalCastle", 1, "アッパーカット(4000)", "アッパーカット", 4000, 2, 3.8},
+    {"CapitalCastle", 2, "岩盤投げ(4000)", "岩盤投げ", 4000, 2, 3.8},
+    {"CapitalCastle", 5, "乱れ正拳(8000)", "乱れ正拳", 8000, 3, 10.6},
+    {"CapitalCastle", 5, "弾丸飛沫の舞(10000)", "弾丸飛沫の舞", 10000, 3, 11.0},
+    {"ShipTown", 1, "突撃(4000)", "突撃", 4000, 3, 5.2},
+    {"ShipTown", 1, "大腰(6000)", "大腰", 6000, 3, 5.5},
+    {"ShipTown", 2, "火炎弾(4000)", "火炎弾", 4000, 3, 5.1},
+    {"ShipTown", 2, "氷塊投げ(2000)", "氷塊投げ", 2000, 3, 4.7},
+    {"ShipTown", 5, "キャノンラッシュ(10000)", "キャノンラッシュ", 10000, 4, 13.2},
+    {"ShipTown", 5, "バイオ液", "バイオ液", 0, 5, 10.2, 1},
+    {"TodMansion", 1, "ソバット(6000)", "ソバット", 6000, 4, 6.8},
+    {"TodMansion", 1, "カカト落とし(8000)", "カカト落とし", 8000, 4, 6.75},
+    {"TodMansion", 2, "毒液(2000)", "毒液", 2000, 4, 4.7},
+    {"TodMansion", 5, "16文キック(14000)", "16文キック", 14000, 5, 16.0},
+    {"TodMansion", 5, "パワーボム(12000)", "パワーボム", 12000, 5, 17.0},
+    {"ZediaTown", 1, "エルボー(6000)", "エルボー", 6000, 5, 8.1},
+    {"ZediaTown", 1, "背負い投げ(8000)", "背負い投げ", 8000, 5, 8.5},
+    {"ZediaTown", 2, "火炎放射(8000)", "火炎放射", 8000, 5, 8.5},
+};
+
+// What a skill in a slot is worth: the lessons' figure, the plain attack's
+// for an empty attack slot, and an average one for a skill from elsewhere (a
+// visitor's gift).
+double worthOf(const std::string& skill) {
+    if (skill.empty()) return 3.4;
+    for (const Lesson& l : kLessons)
+        if (skill == l.skill) return l.worth;
+    return 4.5;
+}
+
+// The month in the main screen's caption, "1年目8月10日(222日目)".
+int monthIn(const std::string& caption) {
+    const size_t year = caption.find("年目");
+    if (year == std::string::npos) return 0;
+    return static_cast<int>(number(caption.substr(year + std::string("年目").size())));
+}
+
+// The slots of a kind on the skill box: close attacks 1 and 2, ranged 3 and
+// 4, the special move 7.
+std::vector<int> slotsOf(int kind) {
+    if (kind == 1) return {1, 2};
+    if (kind == 2) return {3, 4};
+    return {7};
+}
+
 }  // namespace
 
 bool noticeCalls(const std::string& notice) {
@@ -60,7 +123,11 @@ void Player::restart() {
     noticesAnswered_.clear();  // a loaded save may live those days again
     trip_ = Trip::None;
     moneyBeforeBout_.reset();
-    moneyBeforeBuy_.reset();
+    lesson_ = nullptr;
+    buying_ = false;
+    forgetSlot_ = 0;
+    slotsKnown_ = false;  // a loaded save has the skills it was saved with
+    lastSkillLook_ = -1000;
 }
 
 std::optional<std::string> Player::next(const std::vector<Sight>& seen, const Ask& ask) {
@@ -102,27 +169,31 @@ std::optional<std::string> Player::next(const std::vector<Sight>& seen, const As
     if (on("GoingDangeon")) return onDungeon(ask);
     if (on("GoOut")) return onOutingMap(seen);
     if (on("SkillBox")) return onSkillBox(ask);
+    if (on("SkillList")) return onSkillList();
     if (on("BringUp")) return onMain(ask);
     return std::nullopt;
 }
 
 // The day's menu: a rest day ("Long" rest and nothing else), or a training
-// day of marathon and weight lifting "Hard" and wall hitting "Normal", which
-// adds 3 of fatigue and costs 8 × rank hit points against the 5 × rank the day
-// brings back; so a rest day comes every few days (at "通常"). Growth stops at a total set by the rank, so a point of it goes where
-// it helps most in the arena: stamina (three hit points a point), attack,
-// defence, and the spirit that every activity trains. Study and sprint were
-// tried and climbed less far (docs/console.md).
+// day of marathon and weight lifting "Hard" with a "Long" rest, which leaves
+// fatigue where it was and costs the rank in hit points against the 5 × rank
+// the day brings back. Growth stops at a total set by the rank, and the
+// spirit, which every activity but rest trains, takes the biggest share of it
+// on a busier menu; this one grows stamina and attack, the two that win bouts,
+// and the spirit at half their pace. Heavier menus, with wall hitting, study
+// or sprint, climbed less far (docs/console.md).
 void Player::dailyMenu(bool rest) {
     planned_.push_back(click("BringUp", "BringMenu"));
     if (rest) planned_.push_back(click("EMenu1", "KYL"));
     else
-        for (const char* level : {"MH", "JH", "KN"}) planned_.push_back(click("EMenu1", level));
+        for (const char* level : {"MH", "JH", "KYL"}) planned_.push_back(click("EMenu1", level));
     planned_.push_back(click("EMenu1", "GO"));
 }
 
 std::optional<std::string> Player::onMain(const Ask& ask) {
-    day_ = dayIn(ask("caption BringUp").value_or(""));
+    const std::string date = ask("caption BringUp").value_or("");
+    day_ = dayIn(date);
+    month_ = monthIn(date);
     rank_ = static_cast<long long>(number(ask("get BringUp.Label4")));
     money_ = static_cast<long long>(number(ask("get BringUp.Label7")));
     hp_ = number(ask("get BringUp.Label9"));
@@ -133,9 +204,8 @@ std::optional<std::string> Player::onMain(const Ask& ask) {
     trip_ = Trip::None;
     retreating_ = false;
     boutsToday_ = lossesInARow_ = 0;
-    wantGym_ = gymDone_ = arenaDone_ = castleDone_ = trialTried_ = false;
-    gymTried_.clear();
-    gymCategory_ = 0;
+    gymDone_ = arenaDone_ = castleDone_ = trialTried_ = false;
+    lesson_ = nullptr;
 
     if (noticeCalls(notice) && noticesAnswered_.insert({day_, notice}).second) return click("BringUp", "Labeling");
     const bool sick = condition == "風邪" || condition == "肺炎";
@@ -155,9 +225,26 @@ std::optional<std::string> Player::onMain(const Ask& ask) {
         lastTrialDay_ = day_;
         return click("BringUp", "BringOut");
     } else if (day_ - lastArenaDay_ >= 4 && hp_ >= 0.9 * best) {
+        // A better skill than the weakest of its kind, where the money
+        // reaches: the weakest is forgotten first when its slots are full.
+        const Lesson* lesson = bestLesson();
+        if (lesson) {
+            int weakest = 0;
+            for (int slot : slotsOf(lesson->kind)) {
+                if (slots_[slot].empty()) {
+                    weakest = 0;
+                    break;
+                }
+                if (weakest == 0 || worthOf(slots_[slot]) < worthOf(slots_[weakest])) weakest = slot;
+            }
+            if (weakest != 0) {
+                forgetSlot_ = weakest;
+                return click("BringUp", "BringTech");
+            }
+        }
         trip_ = Trip::Arena;
         lastArenaDay_ = day_;
-        wantGym_ = (freeClose_ > 0 || freeRanged_ > 0 || freeSpecial_ > 0) && money_ >= 1000 + 100 * rank_;
+        lesson_ = lesson;
         return click("BringUp", "BringOut");
     } else {
         dailyMenu(condition == "通常");
@@ -168,15 +255,25 @@ std::optional<std::string> Player::onMain(const Ask& ask) {
 }
 
 std::optional<std::string> Player::onOutingMap(const std::vector<Sight>& seen) {
-    const bool forest = shown(seen, "GoOut", "ForesForest"), capital = shown(seen, "GoOut", "CapitalCastle");
-    if (trip_ == Trip::Castle && capital) return click("GoOut", "CapitalCastle");
+    for (const Sight& sight : seen)
+        if (sight.screen == "GoOut" && sight.visible && sight.enabled) openPlaces_.insert(sight.control);
+    auto open = [&](const char* place) { return shown(seen, "GoOut", place); };
+    if (trip_ == Trip::Castle && open("CapitalCastle")) return click("GoOut", "CapitalCastle");
     if (trip_ == Trip::Castle) trip_ = Trip::Arena;
-    // The forest leads to the capital and its castle; its beasts are weak
-    // next to a monster of rank 4.
-    if (trip_ == Trip::Arena && forest && !capital && rank_ >= 4 && hp_ >= 0.9 * bestHp_[rank_]) trip_ = Trip::Forest;
-    // Its gym teaches the special moves the home town's does not.
-    if (trip_ == Trip::Arena && capital && wantGym_ && freeSpecial_ > 0) return click("GoOut", "CapitalCastle");
-    if (trip_ == Trip::Forest) return click("GoOut", "ForesForest");
+    if (trip_ == Trip::Arena && lesson_ && open(lesson_->town)) return click("GoOut", lesson_->town);
+    // The dungeons that lead to a town whose gym teaches more: the forest to
+    // the capital, the spring to the port, the cave to Tod's village. Their
+    // beasts are those of the arena's ranks 1, 2 and 3, weak next to a monster
+    // of rank 4 (5 for the long cave).
+    if (trip_ == Trip::Arena && !lesson_ && hp_ >= 0.9 * bestHp_[rank_]) {
+        struct Road { const char *dungeon, *town; long long rank; };
+        for (const Road& road : {Road{"ForesForest", "CapitalCastle", 4}, Road{"TearLake", "ShipTown", 4},
+                                 Road{"BlockCave", "TodMansion", 5}})
+            if (open(road.dungeon) && !open(road.town) && rank_ >= road.rank) {
+                trip_ = Trip::Dungeon;
+                return click("GoOut", road.dungeon);
+            }
+    }
     if (trip_ == Trip::Arena) return click("GoOut", "IzumiCity");
     return click("GoOut", "ToTheHome");
 }
@@ -187,14 +284,14 @@ std::optional<std::string> Player::onTown(const Ask& ask) {
         castleDone_ = true;
         return click("GoingTown", "Command1");
     }
+    // The lesson first, while the money is there.
+    if (lesson_ && !gymDone_) {
+        gymDone_ = true;
+        return click("GoingTown", "Command3");
+    }
     if (trip_ != Trip::None && !arenaDone_ && !ask("get GoingTown.Command4").value_or("").empty()) {
         arenaDone_ = true;
         return click("GoingTown", "Command4");
-    }
-    // The home town's gym teaches attacks; the capital's special moves too.
-    if (wantGym_ && !gymDone_ && (town == "イズミの街" || (town == "キャピタル城下町" && freeSpecial_ > 0))) {
-        gymDone_ = true;
-        return click("GoingTown", "Command3");
     }
     return click("GoingTown", "ToTheHome");
 }
@@ -233,38 +330,67 @@ std::optional<std::string> Player::onArena(const Ask& ask) {
     return line;
 }
 
-// The home town's gym: the dearest skill of an empty kind that the money
-// buys, keeping what a lost bout at the monster's rank costs; a skill the
-// master will not teach this monster, the next one.
+// The gym: the day's lesson, if the master shows it; a refusal (the skill
+// is not for this monster's kind) is remembered.
 std::optional<std::string> Player::onGym(const Ask& ask) {
-    const auto money = static_cast<long long>(number(ask("get GoingGym.Label3")));
-    if (ask("get GoingGym.Command1").value_or("") == "近接攻撃技") {
-        const bool specials = ask("caption GoingGym").value_or("") != "イズミ道場";
-        gymCategory_ = specials && freeSpecial_ > 0 ? 5 : freeClose_ > 0 ? 1 : freeRanged_ > 0 ? 2 : 0;
-        if (gymCategory_ == 0) return click("GoingGym", "Command6");
-        return click("GoingGym", "Command" + std::to_string(gymCategory_));
-    }
-    if (moneyBeforeBuy_ && money < *moneyBeforeBuy_) {
-        (gymCategory_ == 1 ? freeClose_ : gymCategory_ == 2 ? freeRanged_ : freeSpecial_) -= 1;
-        moneyBeforeBuy_.reset();
+    if (!lesson_) return click("GoingGym", "Command6");
+    if (ask("get GoingGym.Command1").value_or("") == "近接攻撃技")
+        return click("GoingGym", "Command" + std::to_string(lesson_->kind));
+    const std::string line = ask("get GoingGym.Label1").value_or("");
+    if (buying_) {
+        buying_ = false;
+        if (line.find("使えないぞ") != std::string::npos) refused_.insert(lesson_->caption);
+        else if (line.find("足りないぞ") == std::string::npos)
+            for (int slot : slotsOf(lesson_->kind))
+                if (slots_[slot].empty()) {
+                    slots_[slot] = lesson_->skill;
+                    break;
+                }
+        lesson_ = nullptr;
         return click("GoingGym", "Command6");
     }
-    std::string best;
-    long long bestPrice = -1;
     for (int i = 1; i <= 5; ++i) {
         const std::string control = "Command" + std::to_string(i);
-        const std::string caption = ask("get GoingGym." + control).value_or("");
-        const long long price = priceIn(caption);
-        if (caption.empty() || gymTried_.count(caption) || price > money - 100 * (rank_ - 1)) continue;
-        if (price > bestPrice) {
-            bestPrice = price;
-            best = control;
+        if (ask("get GoingGym." + control).value_or("") == lesson_->caption) {
+            buying_ = true;
+            return click("GoingGym", control);
         }
     }
-    if (best.empty()) return click("GoingGym", "Command6");
-    gymTried_.insert(ask("get GoingGym." + best).value_or(""));
-    moneyBeforeBuy_ = money;
-    return click("GoingGym", best);
+    lesson_ = nullptr;
+    return click("GoingGym", "Command6");
+}
+
+// The lesson worth most over the weakest skill of its kind, among the gyms
+// of the towns the outing map has shown, that the rank allows and the money
+// buys while keeping what a lost bout costs. A special move counts for less:
+// it comes only when the monster is down to a third of its hit points.
+const Lesson* Player::bestLesson() const {
+    if (!slotsKnown_) return nullptr;
+    const Lesson* best = nullptr;
+    double bestGain = 1.0;
+    for (const Lesson& l : kLessons) {
+        if (l.town != std::string("IzumiCity") && !openPlaces_.count(l.town)) continue;
+        if (rank_ < l.rank || l.price > money_ - 200 * rank_ || refused_.count(l.caption)) continue;
+        if (l.month != 0 && l.month != month_) continue;
+        bool freeLessonNow = false;  // a free lesson takes the list's place
+        for (const Lesson& f : kLessons)
+            if (f.month == month_ && f.town == l.town && f.kind == l.kind && rank_ >= f.rank) freeLessonNow = true;
+        if (l.month == 0 && freeLessonNow) continue;
+        double weakest = 1e9;
+        bool known = false;
+        for (int slot : slotsOf(l.kind)) {
+            weakest = std::min(weakest, worthOf(slots_[slot]));
+            known = known || slots_[slot] == l.skill;
+        }
+        if (known && l.kind == 5) continue;
+        if (l.kind == 5 && slots_[7].empty()) weakest = 0;
+        const double gain = (l.worth - weakest) * (l.kind == 5 ? 0.4 : 1.0);
+        if (gain > bestGain) {
+            bestGain = gain;
+            best = &l;
+        }
+    }
+    return best;
 }
 
 // The castle: the king's trial when it is offered; losing it costs nothing.
@@ -277,14 +403,22 @@ std::optional<std::string> Player::onShop(const Ask& ask) {
 }
 
 std::optional<std::string> Player::onSkillBox(const Ask& ask) {
-    auto empty = [&](int slot) { return ask("get SkillBox.Command" + std::to_string(slot)).value_or("x").empty(); };
-    freeClose_ = empty(1) + empty(2);
-    freeRanged_ = empty(3) + empty(4);
-    freeSpecial_ = empty(7);
+    for (int slot = 1; slot <= 7; ++slot) slots_[slot] = ask("get SkillBox.Command" + std::to_string(slot)).value_or("");
+    slotsKnown_ = true;
+    if (forgetSlot_ != 0 && !slots_[forgetSlot_].empty()) return click("SkillBox", "Command" + std::to_string(forgetSlot_));
+    forgetSlot_ = 0;
     return click("SkillBox", "Command8");
 }
 
-// On into the forest; back out when a battle found the monster at less than
+// The skill's property screen, opened to forget it.
+std::optional<std::string> Player::onSkillList() {
+    if (forgetSlot_ == 0) return click("SkillList", "Command1");
+    slots_[forgetSlot_].clear();
+    forgetSlot_ = 0;
+    return click("SkillList", "Command2");
+}
+
+// On into the dungeon; back out when a battle found the monster at less than
 // half its hit points, unless the far end is nearer.
 std::optional<std::string> Player::onDungeon(const Ask& ask) {
     const double step = number(ask("get GoingDangeon.Label3")) * 10;
@@ -295,7 +429,7 @@ std::optional<std::string> Player::onDungeon(const Ask& ask) {
 
 std::optional<std::string> Player::onFight(const std::vector<Sight>& seen, const Ask& ask) {
     if (shown(seen, "Fighting", "Command1")) {
-        if (trip_ == Trip::Forest) battleStartHp_ = number(ask("get Fighting.LBLAHP"));
+        if (trip_ == Trip::Dungeon) battleStartHp_ = number(ask("get Fighting.LBLAHP"));
         return click("Fighting", "Command1");
     }
     for (const Sight& s : seen)

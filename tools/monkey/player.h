@@ -4,13 +4,14 @@
 // the date, the rank, the money, the hit points and the condition on the main
 // screen, the manager's line and the money in the arena, the dialogue of a
 // visitor) and remembers what a player would remember (how its last bouts
-// went, which skill slots were empty, when it last saved). It trains with a
+// went, which skills its slots held, which places the map showed, when it
+// last saved). It trains with a
 // menu that keeps fatigue and hit points safe and rests when tired or ill,
-// climbs the arena when its record at its rank says it can win, buys attacks
-// at the home town's gym and a special move at the capital's, answers
-// visitors and the tournament day, walks the forest to the capital once it is
-// strong, takes the king's trial at rank 10, enters the grand prix and sits
-// the exam.
+// climbs the arena when its record at its rank says it can win, replaces its
+// weakest skills by better ones from the gyms of the towns it has opened,
+// answers visitors and the tournament day, walks the forest, the spring and
+// the cave to the capital, the port and Tod's village once it is strong,
+// takes the king's trial at rank 10, enters the grand prix and sits the exam.
 #pragma once
 
 #include <deque>
@@ -26,6 +27,8 @@ namespace kestrava {
 // A visitor at the door or the tournament day on the main screen's notice
 // line, which a click on it answers.
 bool noticeCalls(const std::string& notice);
+
+struct Lesson;
 
 // One control as `controls` lists it.
 struct Sight {
@@ -61,16 +64,19 @@ private:
     std::optional<std::string> onFight(const std::vector<Sight>& seen, const Ask& ask);
     std::optional<std::string> onOutingMap(const std::vector<Sight>& seen);
     std::optional<std::string> onSkillBox(const Ask& ask);
+    std::optional<std::string> onSkillList();
+    const Lesson* bestLesson() const;
     std::optional<std::string> onShop(const Ask& ask);
     void dailyMenu(bool rest);
 
-    enum class Trip { None, Arena, Forest, Castle };
+    enum class Trip { None, Arena, Dungeon, Castle };
 
     std::string name_;
     size_t kindPick_;
     std::deque<std::string> planned_;
     // What the main screen showed last.
     long long day_ = 0, rank_ = 0, money_ = 0;
+    int month_ = 0;
     double hp_ = 0;
     std::map<long long, double> bestHp_;  // the highest hit points seen at each rank
     // The plan of the day and what the player remembers of it.
@@ -80,11 +86,16 @@ private:
     int boutsToday_ = 0, lossesInARow_ = 0;
     std::optional<long long> moneyBeforeBout_, rankBeforeBout_;
     bool nextRankBout_ = false;
-    int freeClose_ = 0, freeRanged_ = 0, freeSpecial_ = 0;
-    bool wantGym_ = false, gymDone_ = false, arenaDone_ = false, castleDone_ = false, trialTried_ = false;
-    int gymCategory_ = 0;
-    std::optional<long long> moneyBeforeBuy_;
-    std::set<std::string> gymTried_;
+    bool gymDone_ = false, arenaDone_ = false, castleDone_ = false, trialTried_ = false;
+    // The skill slots as the skill box last showed them (1 to 7), and what
+    // was learnt or forgotten since; the places the outing map has shown; the
+    // lessons a master refused this monster.
+    std::string slots_[8];
+    bool slotsKnown_ = false;
+    int forgetSlot_ = 0;
+    const Lesson* lesson_ = nullptr;
+    bool buying_ = false;
+    std::set<std::string> openPlaces_, refused_;
     std::set<std::pair<long long, std::string>> noticesAnswered_;  // (day, notice)
     long long watchedDay_ = -1;
     bool retreating_ = false;
