@@ -10,6 +10,7 @@
 
 #include "media/gif.h"
 #include "media/picture_cache.h"
+#include "media/picture_limits.h"
 #include "media/picture_form.h"
 #include "support/test_game.h"
 
@@ -231,11 +232,16 @@ TEST(Pictures, MissingOrBrokenFilesFailVisibly) {
     writeFile(data.path() / "gif/text.gif", "not a picture");
     writeFile(data.path() / "gif/good.gif", gif);
     GameFolder folder(player.path(), data.path());
-    for (const char* bad : {"gif/missing.gif", "gif/cut.gif", "gif/text.gif", "../gif/good.gif", "/etc/hostname"}) {
+    // A file larger than any picture is refused unread (it is sparse: it
+    // takes no room on disk).
+    writeFile(data.path() / "gif/huge.gif", gif);
+    std::filesystem::resize_file(data.path() / "gif/huge.gif", kMaxPictureBytes + 1);
+    for (const char* bad : {"gif/missing.gif", "gif/cut.gif", "gif/text.gif", "gif/huge.gif", "../gif/good.gif", "/etc/hostname"}) {
         auto p = loadPicture(folder, bad);
         EXPECT_FALSE(p) << bad;
         EXPECT_FALSE(p.error().empty()) << bad;
     }
+    EXPECT_NE(loadPicture(folder, "gif/huge.gif").error().find("too large"), std::string::npos);
     EXPECT_TRUE(loadPicture(folder, "gif/good.gif"));
 }
 

@@ -16,7 +16,7 @@ namespace {
 // No picture worth a monster's box is larger; a bigger file is refused, and
 // no more than this is ever read, whatever size the file claims (a file of
 // /proc says 0) or grows to while it is read.
-constexpr size_t kMostBytes = 256u << 20;
+constexpr size_t kMostBytes = kMaxPictureBytes;
 
 // Only a regular file is read: a pipe or a device is refused before a byte
 // is read from it, and opening does not wait for a pipe's writer.

@@ -6,7 +6,13 @@
 // (50 million pixels are 200 MB once decoded).
 #pragma once
 
+#include <cstddef>
+
 namespace kestrava {
+
+// No picture file worth showing is larger; no more than this is ever read of
+// one, whatever size the file claims (a file of /proc says 0).
+inline constexpr size_t kMaxPictureBytes = 256u << 20;
 
 inline constexpr long long kMaxPictureSide = 32'768;
 inline constexpr long long kMaxPicturePixels = 50'000'000;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -192,10 +193,14 @@ Result<std::string> GameFolder::readStart(std::string_view relative, size_t limi
         ::close(fd);
         return Bytes::fail(std::string(relative) + " is not a regular file");
     }
-    std::string bytes(limit, '\0');
+    // Room for what the file holds now, and more only as it turns out longer
+    // (a file of /proc says 0): a large limit costs nothing on a small file.
+    const size_t claimed = static_cast<size_t>(std::max<off_t>(info.st_size, 0));
+    std::string bytes(std::min(limit, std::max<size_t>(claimed, 4096)), '\0');
     size_t done = 0;
     while (done < limit) {
-        const ssize_t n = ::read(fd, bytes.data() + done, limit - done);
+        if (done == bytes.size()) bytes.resize(std::min(limit, bytes.size() * 2));
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             ::close(fd);
