@@ -73,7 +73,9 @@ int main(int argc, char** argv) {
     // played, in a message box before any window of the game opens.
     const auto refuse = [&renderDir](const std::string& why) {
         std::cerr << "kestrava: " << why << "\n";
-        if (renderDir.empty()) QMessageBox::critical(nullptr, "Kestrava", QString::fromStdString(why));
+        // A platform that shows nothing (offscreen) has no one to close a box.
+        if (renderDir.empty() && QGuiApplication::platformName() != "offscreen")
+            QMessageBox::critical(nullptr, "Kestrava", QString::fromStdString(why));
         return 1;
     };
     if (auto missing = folder.missingData()) return refuse(*missing);
