@@ -67,6 +67,8 @@ private:
     std::optional<std::string> onSkillList();
     const Lesson* bestLesson() const;
     std::optional<std::string> onShop(const Ask& ask);
+    bool errandWanted() const;
+    bool mountainRank() const;
     void dailyMenu(bool rest);
 
     enum class Trip { None, Arena, Dungeon, Castle };
@@ -87,6 +89,7 @@ private:
     std::optional<long long> moneyBeforeBout_, rankBeforeBout_;
     bool nextRankBout_ = false;
     bool gymDone_ = false, arenaDone_ = false, castleDone_ = false, trialTried_ = false;
+    int kingTalks_ = 0;
     // The skill slots as the skill box last showed them (1 to 7), and what
     // was learnt or forgotten since; the places the outing map has shown; the
     // lessons a master refused this monster.
@@ -98,7 +101,8 @@ private:
     std::set<std::string> openPlaces_, refused_;
     std::set<std::pair<long long, std::string>> noticesAnswered_;  // (day, notice)
     long long watchedDay_ = -1;
-    bool retreating_ = false;
+    bool retreating_ = false, onMountain_ = false;
+    long long mountainLostRank_ = 0;  // the rank at which the mountain killed it
     std::optional<double> battleStartHp_;
 };
 
