@@ -453,13 +453,12 @@ std::optional<std::string> Player::onSkillList() {
 // On into the dungeon; back out when a battle found the monster at less than
 // half its hit points, unless the far end is nearer. On the mountain, whose
 // beast waits at 4.1 km, it turns back below four fifths before it gets there.
-// A battle shows the hit points (rank + 1) / 2 times larger than home does.
 std::optional<std::string> Player::onDungeon(const Ask& ask) {
     const double step = number(ask("get GoingDangeon.Label3")) * 10;
     const bool mountain = ask("caption GoingDangeon").value_or("") == "シオン山";
     onMountain_ = mountain;
     if (battleStartHp_) {
-        const double share = *battleStartHp_ / ((static_cast<double>(rank_) + 1) / 2) / bestHp_[rank_];
+        const double share = *battleStartHp_ / bestHp_[rank_];
         if ((share < 0.5 && step < 15) || (mountain && share < 0.8 && step < 40)) retreating_ = true;
     }
     battleStartHp_.reset();
