@@ -11,7 +11,11 @@
 // weakest skills by better ones from the gyms of the towns it has opened,
 // answers visitors and the tournament day, walks the forest, the spring and
 // the cave to the capital, the port and Tod's village once it is strong,
-// takes the king's trial at rank 10, enters the grand prix and sits the exam.
+// takes the king's trial at rank 10, hears the king's errand and walks the
+// mountain and the glen to Sedia from rank 10, enters the grand prix and sits
+// the exam. Ten years on seeds 1 to 5: rank 11 on each, the grand prix every
+// year after, won and the exam passed on two seeds; no ending; five deaths
+// to the mountain's beast, no invariant break.
 #pragma once
 
 #include <deque>
