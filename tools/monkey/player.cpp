@@ -58,6 +58,11 @@ bool shown(const std::vector<Sight>& seen, const std::string& screen, const std:
 // before it challenges the next rank.
 constexpr long kWinsBeforeNext = 3;
 
+// The rank from which the monster walks the mountain and the glen to Sedia:
+// their beasts are the arena's rank 5, but the mountain's beast killed
+// monsters of rank 8 and 9 at once. A death there waits for the next rank.
+constexpr long long kMountainRank = 10;
+
 std::string click(const std::string& screen, const std::string& control) { return "click " + screen + "." + control; }
 
 const Lesson kLessons[] = {
@@ -85,6 +90,9 @@ const Lesson kLessons[] = {
     {"ZediaTown", 1, "エルボー(6000)", "エルボー", 6000, 5, 8.1},
     {"ZediaTown", 1, "背負い投げ(8000)", "背負い投げ", 8000, 5, 8.5},
     {"ZediaTown", 2, "火炎放射(8000)", "火炎放射", 8000, 5, 8.5},
+    {"ZediaTown", 5, "ファング(16000)", "ファング", 16000, 6, 20.4},
+    {"ZediaTown", 5, "Ｇスープレックス(16000)", "ジャーマンスープレックス", 16000, 6, 16.8},
+    {"ZediaTown", 5, "旋風の太刀(14000)", "旋風の太刀", 14000, 6, 19.6},
 };
 
 // What a skill in a slot is worth: the lessons' figure, the plain attack's
@@ -140,7 +148,11 @@ std::optional<std::string> Player::next(const std::vector<Sight>& seen, const As
     for (const Sight& s : seen) screens.insert(s.screen);
     auto on = [&](const char* screen) { return screens.count(screen) > 0; };
 
-    if (on("DeadMonster")) return click("DeadMonster", "Command1");
+    if (on("DeadMonster")) {
+        if (onMountain_) mountainLostRank_ = std::max(mountainLostRank_, rank_);
+        onMountain_ = false;
+        return click("DeadMonster", "Command1");
+    }
     if (on("Endings")) return "tick Endings.Timer1 30";
     if (on("Openings")) return "key Openings Escape";
     if (on("Title")) return click("Title", "Command1");
@@ -202,9 +214,10 @@ std::optional<std::string> Player::onMain(const Ask& ask) {
     double& best = bestHp_[rank_];
     best = std::max(best, hp_);
     trip_ = Trip::None;
-    retreating_ = false;
+    retreating_ = onMountain_ = false;
     boutsToday_ = lossesInARow_ = 0;
     gymDone_ = arenaDone_ = castleDone_ = trialTried_ = false;
+    kingTalks_ = 0;
     lesson_ = nullptr;
 
     if (noticeCalls(notice) && noticesAnswered_.insert({day_, notice}).second) return click("BringUp", "Labeling");
@@ -220,7 +233,7 @@ std::optional<std::string> Player::onMain(const Ask& ask) {
     }
     if (sick || condition == "疲労" || condition == "危険" || hp_ < 0.5 * best) {
         dailyMenu(true);
-    } else if (rank_ >= 10 && day_ - lastTrialDay_ >= 20 && hp_ >= 0.8 * best) {
+    } else if ((rank_ >= 10 || errandWanted()) && day_ - lastTrialDay_ >= 20 && hp_ >= 0.8 * best) {
         trip_ = Trip::Castle;
         lastTrialDay_ = day_;
         return click("BringUp", "BringOut");
@@ -255,6 +268,8 @@ std::optional<std::string> Player::onMain(const Ask& ask) {
 }
 
 std::optional<std::string> Player::onOutingMap(const std::vector<Sight>& seen) {
+    // The map shows what this game has opened: a loaded save may have less.
+    openPlaces_.clear();
     for (const Sight& sight : seen)
         if (sight.screen == "GoOut" && sight.visible && sight.enabled) openPlaces_.insert(sight.control);
     auto open = [&](const char* place) { return shown(seen, "GoOut", place); };
@@ -268,7 +283,8 @@ std::optional<std::string> Player::onOutingMap(const std::vector<Sight>& seen) {
     if (trip_ == Trip::Arena && !lesson_ && hp_ >= 0.9 * bestHp_[rank_]) {
         struct Road { const char *dungeon, *town; long long rank; };
         for (const Road& road : {Road{"ForesForest", "CapitalCastle", 4}, Road{"TearLake", "ShipTown", 4},
-                                 Road{"BlockCave", "TodMansion", 5}})
+                                 Road{"BlockCave", "TodMansion", 5}, Road{"FamiliaGlen", "ZediaTown", 5},
+                                 Road{"ZionMontain", "ZediaTown", mountainRank() ? rank_ : 99}})
             if (open(road.dungeon) && !open(road.town) && rank_ >= road.rank) {
                 trip_ = Trip::Dungeon;
                 return click("GoOut", road.dungeon);
@@ -393,8 +409,24 @@ const Lesson* Player::bestLesson() const {
     return best;
 }
 
-// The castle: the king's trial when it is offered; losing it costs nothing.
+bool Player::mountainRank() const { return rank_ >= kMountainRank && rank_ > mountainLostRank_; }
+
+// The king's first errand opens the mountain on the way to Sedia: it is
+// heard once the capital is open and the monster strong enough to walk there.
+bool Player::errandWanted() const {
+    return mountainRank() && openPlaces_.count("CapitalCastle") && !openPlaces_.count("ZionMontain");
+}
+
+// The castle: the king's talk until he has said what he wants ("頼む…") or
+// has nothing to ask ("何用だ？"), then the king's trial when it is offered;
+// losing it costs nothing.
 std::optional<std::string> Player::onShop(const Ask& ask) {
+    const std::string line = ask("get GoingShop.Label1").value_or("");
+    if (ask("get GoingShop.Command1").value_or("") == "王の話を聞く" && errandWanted() && kingTalks_ < 9 &&
+        line != "王「頼む…」" && line != "王「何用だ？」") {
+        ++kingTalks_;
+        return click("GoingShop", "Command1");
+    }
     if (!trialTried_ && ask("get GoingShop.Command3").value_or("") == "王の試練") {
         trialTried_ = true;
         return click("GoingShop", "Command3");
@@ -419,10 +451,16 @@ std::optional<std::string> Player::onSkillList() {
 }
 
 // On into the dungeon; back out when a battle found the monster at less than
-// half its hit points, unless the far end is nearer.
+// half its hit points, unless the far end is nearer. On the mountain, whose
+// beast waits at 4.1 km, it turns back below four fifths before it gets there.
 std::optional<std::string> Player::onDungeon(const Ask& ask) {
     const double step = number(ask("get GoingDangeon.Label3")) * 10;
-    if (battleStartHp_ && *battleStartHp_ < 0.5 * bestHp_[rank_] && step < 15) retreating_ = true;
+    const bool mountain = ask("caption GoingDangeon").value_or("") == "シオン山";
+    onMountain_ = mountain;
+    if (battleStartHp_) {
+        const double share = *battleStartHp_ / bestHp_[rank_];
+        if ((share < 0.5 && step < 15) || (mountain && share < 0.8 && step < 40)) retreating_ = true;
+    }
     battleStartHp_.reset();
     return click("GoingDangeon", retreating_ ? "Command2" : "Command1");
 }

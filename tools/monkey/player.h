@@ -11,7 +11,11 @@
 // weakest skills by better ones from the gyms of the towns it has opened,
 // answers visitors and the tournament day, walks the forest, the spring and
 // the cave to the capital, the port and Tod's village once it is strong,
-// takes the king's trial at rank 10, enters the grand prix and sits the exam.
+// takes the king's trial at rank 10, hears the king's errand and walks the
+// mountain and the glen to Sedia from rank 10, enters the grand prix and sits
+// the exam. Ten years on seeds 1 to 5: rank 11 on each, the grand prix every
+// year after, won and the exam passed on two seeds; no ending; five deaths
+// to the mountain's beast, no invariant break.
 #pragma once
 
 #include <deque>
@@ -67,6 +71,8 @@ private:
     std::optional<std::string> onSkillList();
     const Lesson* bestLesson() const;
     std::optional<std::string> onShop(const Ask& ask);
+    bool errandWanted() const;
+    bool mountainRank() const;
     void dailyMenu(bool rest);
 
     enum class Trip { None, Arena, Dungeon, Castle };
@@ -87,6 +93,7 @@ private:
     std::optional<long long> moneyBeforeBout_, rankBeforeBout_;
     bool nextRankBout_ = false;
     bool gymDone_ = false, arenaDone_ = false, castleDone_ = false, trialTried_ = false;
+    int kingTalks_ = 0;
     // The skill slots as the skill box last showed them (1 to 7), and what
     // was learnt or forgotten since; the places the outing map has shown; the
     // lessons a master refused this monster.
@@ -98,7 +105,8 @@ private:
     std::set<std::string> openPlaces_, refused_;
     std::set<std::pair<long long, std::string>> noticesAnswered_;  // (day, notice)
     long long watchedDay_ = -1;
-    bool retreating_ = false;
+    bool retreating_ = false, onMountain_ = false;
+    long long mountainLostRank_ = 0;  // the rank at which the mountain killed it
     std::optional<double> battleStartHp_;
 };
 
