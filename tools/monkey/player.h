@@ -72,10 +72,22 @@ private:
     const Lesson* bestLesson() const;
     std::optional<std::string> onShop(const Ask& ask);
     bool errandWanted() const;
+    bool secondErrandWanted() const;
+    void heard(const std::string& line);
+    std::optional<std::string> onStoryWalk(const std::string& dungeon, double step);
     bool mountainRank() const;
     void dailyMenu(bool rest);
 
     enum class Trip { None, Arena, Dungeon, Castle };
+
+    // The story as the visitors have told it: Carol's, Elm's and Fact's
+    // stages as their scenes set them, and what the walks have shown.
+    struct Story {
+        double carol = 0;
+        int elm = 0, fact = 0;
+        bool skyTold = false, dragonBeaten = false, satanBeaten = false;
+        bool operator==(const Story&) const = default;
+    };
 
     std::string name_;
     size_t kindPick_;
@@ -108,6 +120,10 @@ private:
     bool retreating_ = false, onMountain_ = false;
     long long mountainLostRank_ = 0;  // the rank at which the mountain killed it
     std::optional<double> battleStartHp_;
+    // The story as the last save holds it comes back with a loaded save.
+    Story story_, savedStory_;
+    bool storyWalk_ = false;      // the day's walk is the story's
+    bool sceneThisWalk_ = false;  // a story scene was met on it
 };
 
 }  // namespace kestrava
