@@ -64,6 +64,9 @@ constexpr long kWinsBeforeNext = 3;
 // monsters of rank 8 and 9 at once. A death there waits for the next rank.
 constexpr long long kMountainRank = 10;
 
+// What a medicine that heals all costs at デン・ブルグ's pharmacy.
+constexpr long long kMedicinePrice = 10000;
+
 std::string click(const std::string& screen, const std::string& control) { return "click " + screen + "." + control; }
 
 const Lesson kLessons[] = {
@@ -138,7 +141,8 @@ void Player::restart() {
     slotsKnown_ = false;  // a loaded save has the skills it was saved with
     lastSkillLook_ = -1000;
     story_ = savedStory_;
-    storyWalk_ = false;
+    storyWalk_ = healing_ = false;
+    itemsKnown_ = false;  // a loaded save has the items it was saved with
 }
 
 // What a visitor's line tells of the story: the scene it belongs to, by the
@@ -224,6 +228,7 @@ std::optional<std::string> Player::next(const std::vector<Sight>& seen, const As
     if (on("GoOut")) return onOutingMap(seen);
     if (on("SkillBox")) return onSkillBox(ask);
     if (on("SkillList")) return onSkillList();
+    if (on("ItemBox")) return onItemBox(ask);
     if (on("BringUp")) return onMain(ask);
     return std::nullopt;
 }
@@ -256,7 +261,7 @@ std::optional<std::string> Player::onMain(const Ask& ask) {
     double& best = bestHp_[rank_];
     best = std::max(best, hp_);
     trip_ = Trip::None;
-    retreating_ = onMountain_ = storyWalk_ = sceneThisWalk_ = false;
+    retreating_ = onMountain_ = storyWalk_ = sceneThisWalk_ = shopDone_ = bossHealed_ = healing_ = false;
     boutsToday_ = lossesInARow_ = 0;
     gymDone_ = arenaDone_ = castleDone_ = trialTried_ = false;
     kingTalks_ = 0;
@@ -269,6 +274,12 @@ std::optional<std::string> Player::onMain(const Ask& ask) {
         savedRank_ = rank_;
         savedStory_ = story_;
         return click("BringUp", "Save");
+    }
+    // Before the demons' world: a look into the item box, where whatever is
+    // not a medicine is thrown away to make room for them.
+    if (demonWalkWanted() && day_ != itemsLookDay_ && (!itemsKnown_ || medicines() < 4)) {
+        itemsLookDay_ = day_;
+        return click("BringUp", "BringHelp");
     }
     if (day_ - lastSkillLook_ >= 90) {
         lastSkillLook_ = day_;
@@ -333,6 +344,7 @@ std::optional<std::string> Player::onOutingMap(const std::vector<Sight>& seen) {
         struct Walk { const char* place; bool wanted; };
         for (const Walk& walk : {
                  Walk{"DragonValley", s.fact >= 10},
+                 Walk{"DenBurg", shoppingWanted()},
                  Walk{"ZionMontain", rank_ >= 12 && s.dragonBeaten && s.carol > 2 && s.elm >= 3 && !s.satanBeaten},
                  Walk{"DenBurg", s.carol == 2 || s.carol == 2.5},
                  Walk{"DragonValley", !s.dragonBeaten && rank_ >= 11},
@@ -359,6 +371,10 @@ std::optional<std::string> Player::onOutingMap(const std::vector<Sight>& seen) {
 
 std::optional<std::string> Player::onTown(const Ask& ask) {
     const std::string town = ask("caption GoingTown").value_or("");
+    if (storyWalk_ && town == "デン・ブルグ" && shoppingWanted() && !shopDone_) {
+        shopDone_ = true;
+        return click("GoingTown", "Command1");
+    }
     if (storyWalk_ && town == "デン・ブルグ") {
         // The first homecoming from デン・ブルグ is Carol's second stage.
         if (story_.carol == 2) story_.carol = 2.5;
@@ -495,6 +511,16 @@ bool Player::errandWanted() const {
 // has nothing to ask ("何用だ？"), then the king's trial when it is offered;
 // losing it costs nothing.
 std::optional<std::string> Player::onShop(const Ask& ask) {
+    if (ask("caption GoingShop").value_or("") == "Pharmacy") {
+        const auto money = static_cast<long long>(number(ask("get GoingShop.Label3")));
+        for (int slot = 1; slot <= 6; ++slot)
+            if (items_[slot].empty() && money >= kMedicinePrice + 200 * rank_ &&
+                ask("get GoingShop.Command1").value_or("") == "エクスメディシン(10000)") {
+                items_[slot] = "エクスメディシン";
+                return click("GoingShop", "Command1");
+            }
+        return click("GoingShop", "Command4");
+    }
     const std::string line = ask("get GoingShop.Label1").value_or("");
     // The second errand cycles through its lines again after "何用だ？".
     const bool second = secondErrandWanted();
@@ -533,6 +559,13 @@ std::optional<std::string> Player::onDungeon(const Ask& ask) {
     const double step = number(ask("get GoingDangeon.Label3")) * 10;
     const std::string dungeon = ask("caption GoingDangeon").value_or("");
     if (dungeon == "竜の谷" && step >= 40.5) story_.dragonBeaten = true;  // past the dragon
+    // On the story's long walks a medicine from the item box below half the
+    // hit points.
+    if (storyWalk_ && battleStartHp_ && *battleStartHp_ < 0.5 * bestHp_[rank_] && medicines() > 0) {
+        battleStartHp_.reset();
+        healing_ = true;
+        return click("GoingDangeon", "Command4");
+    }
     if (storyWalk_) {
         battleStartHp_.reset();
         if (auto line = onStoryWalk(dungeon, step)) return line;
@@ -574,10 +607,54 @@ std::optional<std::string> Player::onStoryWalk(const std::string& dungeon, doubl
             return click("GoingDangeon", at < 49 ? "Command1" : at > 49 ? "Command2" : "Command3");
     }
     if (dungeon == "魔界") return click("GoingDangeon", at > 50040 ? "Command3" : "Command1");
-    if (dungeon == "魔王城") return click("GoingDangeon", "Command1");
+    if (dungeon == "魔王城") {
+        // A medicine before the last step, where Carol waits.
+        if (at >= 30 && !bossHealed_ && medicines() > 0) {
+            bossHealed_ = healing_ = true;
+            return click("GoingDangeon", "Command4");
+        }
+        return click("GoingDangeon", "Command1");
+    }
     if (dungeon == "竜の谷" && story_.fact >= 10)
         return click("GoingDangeon", at < 5 ? "Command1" : at == 5 ? "Command3" : at > 15 ? "Command2" : "Command3");
     return std::nullopt;
+}
+
+static bool isMedicine(const std::string& item) {
+    return item == "エクスメディシン" || item == "ハイメディシン" || item == "ミドルメディシン" || item == "メディシン";
+}
+
+int Player::medicines() const {
+    return static_cast<int>(std::count_if(items_ + 1, items_ + 7, isMedicine));
+}
+
+bool Player::demonWalkWanted() const { return rank_ >= 12 && story_.carol >= 5 && !story_.satanBeaten; }
+
+// Medicines for the demons' world from デン・ブルグ's pharmacy, while a slot
+// is free and the money reaches.
+bool Player::shoppingWanted() const {
+    return demonWalkWanted() && itemsKnown_ && medicines() < 4 && money_ >= kMedicinePrice + 200 * rank_ &&
+           std::count(items_ + 1, items_ + 7, std::string()) > 0;
+}
+
+// The item box: the strongest medicine when it was opened to heal; at home
+// before the demons' world, whatever is not a medicine is thrown away.
+std::optional<std::string> Player::onItemBox(const Ask& ask) {
+    for (int slot = 1; slot <= 6; ++slot) items_[slot] = ask("get ItemBox.Command" + std::to_string(slot)).value_or("");
+    itemsKnown_ = true;
+    if (healing_) {
+        healing_ = false;
+        for (const char* medicine : {"エクスメディシン", "ハイメディシン", "ミドルメディシン", "メディシン"})
+            for (int slot = 1; slot <= 6; ++slot)
+                if (items_[slot] == medicine) {
+                    items_[slot].clear();
+                    return click("ItemBox", "Command" + std::to_string(slot));
+                }
+    }
+    if (trip_ == Trip::None && demonWalkWanted())
+        for (int slot = 1; slot <= 6; ++slot)
+            if (!items_[slot].empty() && !isMedicine(items_[slot])) return click("ItemBox", "Command" + std::to_string(slot) + "D");
+    return click("ItemBox", "Command7");
 }
 
 std::optional<std::string> Player::onFight(const std::vector<Sight>& seen, const Ask& ask) {

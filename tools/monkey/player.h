@@ -73,6 +73,10 @@ private:
     std::optional<std::string> onShop(const Ask& ask);
     bool errandWanted() const;
     bool secondErrandWanted() const;
+    bool demonWalkWanted() const;
+    bool shoppingWanted() const;
+    int medicines() const;
+    std::optional<std::string> onItemBox(const Ask& ask);
     void heard(const std::string& line);
     std::optional<std::string> onStoryWalk(const std::string& dungeon, double step);
     bool mountainRank() const;
@@ -124,6 +128,10 @@ private:
     Story story_, savedStory_;
     bool storyWalk_ = false;      // the day's walk is the story's
     bool sceneThisWalk_ = false;  // a story scene was met on it
+    // The item slots as the item box last showed them (1 to 6).
+    std::string items_[7];
+    bool itemsKnown_ = false, healing_ = false, shopDone_ = false, bossHealed_ = false;
+    long long itemsLookDay_ = -1;
 };
 
 }  // namespace kestrava
