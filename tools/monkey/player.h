@@ -3,19 +3,25 @@
 // `controls` list, and the captions of labels and buttons that `get` reads:
 // the date, the rank, the money, the hit points and the condition on the main
 // screen, the manager's line and the money in the arena, the dialogue of a
-// visitor) and remembers what a player would remember (how its last bouts
-// went, which skills its slots held, which places the map showed, when it
-// last saved). It trains with a
-// menu that keeps fatigue and hit points safe and rests when tired or ill,
-// climbs the arena when its record at its rank says it can win, replaces its
-// weakest skills by better ones from the gyms of the towns it has opened,
+// visitor, the item box's slots, the hit points as a battle goes on) and
+// remembers what a player would remember (how its last bouts went, which
+// skills and items its slots held, which places the map showed, when it last
+// saved, how far the story has come by what the visitors said). It trains
+// with a menu that keeps fatigue and hit points safe and rests when tired or
+// ill, climbs the arena when its record at its rank says it can win, replaces
+// its weakest skills by better ones from the gyms of the towns it has opened,
 // answers visitors and the tournament day, walks the forest, the spring and
 // the cave to the capital, the port and Tod's village once it is strong,
-// takes the king's trial at rank 10, hears the king's errand and walks the
-// mountain and the glen to Sedia from rank 10, enters the grand prix and sits
-// the exam. Ten years on seeds 1 to 5: rank 11 on each, the grand prix every
-// year after, won and the exam passed on two seeds; no ending; five deaths
-// to the mountain's beast, no invariant break.
+// takes the king's trial at rank 10, hears the king's errands, walks the
+// mountain and the glen to Sedia, enters the grand prix (declining it on a
+// year a story visitor waits at the match) and sits the exam, and follows the
+// story: カストロ城, the sky palace to デン・ブルグ and home twice, the dragon,
+// then at rank 12 Elm's body and Carol on the mountain, 魔界 and 魔王城 with
+// medicines from デン・ブルグ, Fact's visits and Fact in the dragons' valley,
+// which is the ending. Ten years on seeds 1 to 5: rank 12, the grand prix
+// won, the exam passed and the ending reached on seeds 1 and 2; rank 11 and
+// Carol's first battle on seeds 3 to 5, which never won the grand prix; 40 to
+// 124 deaths a run on the story's walks, no invariant break.
 #pragma once
 
 #include <deque>
