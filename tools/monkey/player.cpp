@@ -1,6 +1,7 @@
 #include "player.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kestrava {
 
@@ -62,6 +63,9 @@ constexpr long kWinsBeforeNext = 3;
 // their beasts are the arena's rank 5, but the mountain's beast killed
 // monsters of rank 8 and 9 at once. A death there waits for the next rank.
 constexpr long long kMountainRank = 10;
+
+// What a medicine that heals all costs at デン・ブルグ's pharmacy.
+constexpr long long kMedicinePrice = 10000;
 
 std::string click(const std::string& screen, const std::string& control) { return "click " + screen + "." + control; }
 
@@ -136,6 +140,41 @@ void Player::restart() {
     forgetSlot_ = 0;
     slotsKnown_ = false;  // a loaded save has the skills it was saved with
     lastSkillLook_ = -1000;
+    story_ = savedStory_;
+    storyWalk_ = healing_ = false;
+    itemsKnown_ = false;  // a loaded save has the items it was saved with
+}
+
+// What a visitor's line tells of the story: the scene it belongs to, by the
+// way it begins, and the stage that scene sets.
+void Player::heard(const std::string& line) {
+    struct Scene { const char* opening; void (*apply)(Story&); };
+    static const Scene kScenes[] = {
+        {"キャロル「あなたは…ひょっとして", [](Story& s) { s.carol = 1; }},
+        {"キャロル「ティアの泉には", [](Story& s) { s.carol = 2; }},
+        {"男「貴様か", [](Story& s) { s.elm = 1; }},
+        {"エルム「まだ", [](Story& s) { s.elm = 2; }},
+        {"エルム「フフ", [](Story& s) { s.elm = 3; }},
+        {"男「おまえは…？", [](Story& s) { s.fact = 1; }},
+        {"ファクト「おまえは…確か", [](Story& s) { s.fact = 2; }},
+        {"男「…若きＭＢよ…天空", [](Story& s) { s.skyTold = true; }},
+        {"キャロル「…！あなたは", [](Story& s) { s.carol = 3; }},
+        {"「これは…！エルム", [](Story& s) { s.elm = 4; }},
+        {"キャロル「フフフ…ここまで", [](Story& s) { s.carol = 4; }},
+        {"キャロル「く…貴様", [](Story& s) { s.carol = 5; }},
+        {"キャロル「…フフ、フフフハハハ", [](Story& s) { s.carol = 6; }},
+        {"キャロル「く…私が", [](Story& s) { s.carol = 7; s.satanBeaten = true; }},
+        {"ファクト「外の世界", [](Story& s) { s.fact = 3; }},
+        {"グレース「外の世界", [](Story& s) { s.fact = 4; }},
+        {"トム「外の世界", [](Story& s) { s.fact = 5; }},
+        {"マイケル「外の世界", [](Story& s) { s.fact = 6; }},
+        {"ヴィヴィアン「…外", [](Story& s) { s.fact = 7; }},
+        {"ジャック「…おまえは強い", [](Story& s) { s.fact = 8; }},
+        {"父親「…外に出る", [](Story& s) { s.fact = 9; }},
+        {"ファクト「準備は", [](Story& s) { s.fact = 10; }},
+    };
+    for (const Scene& scene : kScenes)
+        if (startsWith(line, scene.opening)) scene.apply(story_);
 }
 
 std::optional<std::string> Player::next(const std::vector<Sight>& seen, const Ask& ask) {
@@ -166,7 +205,14 @@ std::optional<std::string> Player::next(const std::vector<Sight>& seen, const As
     if (on("HJuken")) return click("HJuken", "Command1");
     if (on("Fighting")) return onFight(seen, ask);
     if (on("ComePerson")) return onVisitor(seen, ask);
-    if (on("EntryOr")) return click("EntryOr", "Command1");
+    if (on("EntryOr")) {
+        // The entry is declined on a year when watching the match would
+        // bring a story visitor: Carol first, then the man who tells of the
+        // sky palace.
+        const bool visitor = story_.carol == 0 ||
+                             (!story_.skyTold && story_.fact > 0 && story_.elm > 2 && story_.carol > 1);
+        return click("EntryOr", visitor ? "Command2" : "Command1");
+    }
     if (on("GrandPrix")) return click("GrandPrix", "Command1");
     if (on("EventsA")) {
         if (watchedDay_ == day_) return click("EventsA", "Command2");
@@ -182,6 +228,7 @@ std::optional<std::string> Player::next(const std::vector<Sight>& seen, const As
     if (on("GoOut")) return onOutingMap(seen);
     if (on("SkillBox")) return onSkillBox(ask);
     if (on("SkillList")) return onSkillList();
+    if (on("ItemBox")) return onItemBox(ask);
     if (on("BringUp")) return onMain(ask);
     return std::nullopt;
 }
@@ -214,7 +261,7 @@ std::optional<std::string> Player::onMain(const Ask& ask) {
     double& best = bestHp_[rank_];
     best = std::max(best, hp_);
     trip_ = Trip::None;
-    retreating_ = onMountain_ = false;
+    retreating_ = onMountain_ = storyWalk_ = sceneThisWalk_ = shopDone_ = bossHealed_ = healing_ = false;
     boutsToday_ = lossesInARow_ = 0;
     gymDone_ = arenaDone_ = castleDone_ = trialTried_ = false;
     kingTalks_ = 0;
@@ -222,10 +269,17 @@ std::optional<std::string> Player::onMain(const Ask& ask) {
 
     if (noticeCalls(notice) && noticesAnswered_.insert({day_, notice}).second) return click("BringUp", "Labeling");
     const bool sick = condition == "風邪" || condition == "肺炎";
-    if (!sick && (day_ - lastSaveDay_ >= 15 || rank_ > savedRank_)) {
+    if (!sick && (day_ - lastSaveDay_ >= 15 || rank_ > savedRank_ || !(story_ == savedStory_))) {
         lastSaveDay_ = day_;
         savedRank_ = rank_;
+        savedStory_ = story_;
         return click("BringUp", "Save");
+    }
+    // Before the demons' world: a look into the item box, where whatever is
+    // not a medicine is thrown away to make room for them.
+    if (demonWalkWanted() && day_ != itemsLookDay_ && (!itemsKnown_ || medicines() < 4)) {
+        itemsLookDay_ = day_;
+        return click("BringUp", "BringHelp");
     }
     if (day_ - lastSkillLook_ >= 90) {
         lastSkillLook_ = day_;
@@ -233,7 +287,7 @@ std::optional<std::string> Player::onMain(const Ask& ask) {
     }
     if (sick || condition == "疲労" || condition == "危険" || hp_ < 0.5 * best) {
         dailyMenu(true);
-    } else if ((rank_ >= 10 || errandWanted()) && day_ - lastTrialDay_ >= 20 && hp_ >= 0.8 * best) {
+    } else if ((rank_ >= 10 || errandWanted() || secondErrandWanted()) && day_ - lastTrialDay_ >= 20 && hp_ >= 0.8 * best) {
         trip_ = Trip::Castle;
         lastTrialDay_ = day_;
         return click("BringUp", "BringOut");
@@ -281,6 +335,27 @@ std::optional<std::string> Player::onOutingMap(const std::vector<Sight>& seen) {
     // beasts are those of the arena's ranks 1, 2 and 3, weak next to a monster
     // of rank 4 (5 for the long cave).
     if (trip_ == Trip::Arena && !lesson_ && hp_ >= 0.9 * bestHp_[rank_]) {
+        // The story's walks, the furthest on first: Fact in the dragons'
+        // valley; the mountain at rank 12 once the dragon is beaten and Carol
+        // has shown herself (Elm's body, Carol's beast, the way down into the
+        // demons' world and its castle); two trips home from デン・ブルグ;
+        // the dragon; the sky palace to デン・ブルグ; Fact in カストロ城.
+        const Story& s = story_;
+        struct Walk { const char* place; bool wanted; };
+        for (const Walk& walk : {
+                 Walk{"DragonValley", s.fact >= 10},
+                 Walk{"DenBurg", shoppingWanted()},
+                 Walk{"ZionMontain", rank_ >= 12 && s.dragonBeaten && s.carol > 2 && s.elm >= 3 && !s.satanBeaten},
+                 Walk{"DenBurg", s.carol == 2 || s.carol == 2.5},
+                 Walk{"DragonValley", !s.dragonBeaten && rank_ >= 11},
+                 Walk{"SkyPalace", !open("DenBurg") && rank_ >= 11},
+                 Walk{"CastloCastle", s.fact == 0 && rank_ >= 10},
+             })
+            if (walk.wanted && open(walk.place)) {
+                trip_ = Trip::Dungeon;
+                storyWalk_ = true;
+                return click("GoOut", walk.place);
+            }
         struct Road { const char *dungeon, *town; long long rank; };
         for (const Road& road : {Road{"ForesForest", "CapitalCastle", 4}, Road{"TearLake", "ShipTown", 4},
                                  Road{"BlockCave", "TodMansion", 5}, Road{"FamiliaGlen", "ZediaTown", 5},
@@ -296,6 +371,15 @@ std::optional<std::string> Player::onOutingMap(const std::vector<Sight>& seen) {
 
 std::optional<std::string> Player::onTown(const Ask& ask) {
     const std::string town = ask("caption GoingTown").value_or("");
+    if (storyWalk_ && town == "デン・ブルグ" && shoppingWanted() && !shopDone_) {
+        shopDone_ = true;
+        return click("GoingTown", "Command1");
+    }
+    if (storyWalk_ && town == "デン・ブルグ") {
+        // The first homecoming from デン・ブルグ is Carol's second stage.
+        if (story_.carol == 2) story_.carol = 2.5;
+        return click("GoingTown", "ToTheHome");
+    }
     if (trip_ == Trip::Castle && town == "キャピタル城下町" && !castleDone_) {
         castleDone_ = true;
         return click("GoingTown", "Command1");
@@ -411,6 +495,12 @@ const Lesson* Player::bestLesson() const {
 
 bool Player::mountainRank() const { return rank_ >= kMountainRank && rank_ > mountainLostRank_; }
 
+// The king's second errand opens the dragons' valley: it is heard once the
+// mountain's beast is beaten (the glen is open) and the rank is above 8.
+bool Player::secondErrandWanted() const {
+    return rank_ > 8 && openPlaces_.count("FamiliaGlen") && !openPlaces_.count("DragonValley");
+}
+
 // The king's first errand opens the mountain on the way to Sedia: it is
 // heard once the capital is open and the monster strong enough to walk there.
 bool Player::errandWanted() const {
@@ -421,9 +511,21 @@ bool Player::errandWanted() const {
 // has nothing to ask ("何用だ？"), then the king's trial when it is offered;
 // losing it costs nothing.
 std::optional<std::string> Player::onShop(const Ask& ask) {
+    if (ask("caption GoingShop").value_or("") == "Pharmacy") {
+        const auto money = static_cast<long long>(number(ask("get GoingShop.Label3")));
+        for (int slot = 1; slot <= 6; ++slot)
+            if (items_[slot].empty() && money >= kMedicinePrice + 200 * rank_ &&
+                ask("get GoingShop.Command1").value_or("") == "エクスメディシン(10000)") {
+                items_[slot] = "エクスメディシン";
+                return click("GoingShop", "Command1");
+            }
+        return click("GoingShop", "Command4");
+    }
     const std::string line = ask("get GoingShop.Label1").value_or("");
-    if (ask("get GoingShop.Command1").value_or("") == "王の話を聞く" && errandWanted() && kingTalks_ < 9 &&
-        line != "王「頼む…」" && line != "王「何用だ？」") {
+    // The second errand cycles through its lines again after "何用だ？".
+    const bool second = secondErrandWanted();
+    if (ask("get GoingShop.Command1").value_or("") == "王の話を聞く" && (errandWanted() || second) &&
+        kingTalks_ < 9 && line != "王「頼む…」" && (second || line != "王「何用だ？」")) {
         ++kingTalks_;
         return click("GoingShop", "Command1");
     }
@@ -455,14 +557,104 @@ std::optional<std::string> Player::onSkillList() {
 // beast waits at 4.1 km, it turns back below four fifths before it gets there.
 std::optional<std::string> Player::onDungeon(const Ask& ask) {
     const double step = number(ask("get GoingDangeon.Label3")) * 10;
-    const bool mountain = ask("caption GoingDangeon").value_or("") == "シオン山";
-    onMountain_ = mountain;
+    const std::string dungeon = ask("caption GoingDangeon").value_or("");
+    if (dungeon == "竜の谷" && step >= 40.5) story_.dragonBeaten = true;  // past the dragon
+    // On the story's long walks a medicine from the item box below half the
+    // hit points.
+    if (storyWalk_ && battleStartHp_ && *battleStartHp_ < 0.5 * bestHp_[rank_] && medicines() > 0) {
+        battleStartHp_.reset();
+        healing_ = true;
+        return click("GoingDangeon", "Command4");
+    }
+    if (storyWalk_) {
+        battleStartHp_.reset();
+        if (auto line = onStoryWalk(dungeon, step)) return line;
+    }
+    // The bosses: the mountain's at 4.1 km, the dragon's at 4.1, Fact's
+    // beast at 5 km in the sky palace and its own at 7.1; the monster turns
+    // back below four fifths (nine tenths before Fact) before them.
+    const bool factAhead = dungeon == "スカイ宮殿" && story_.fact == 1 && step < 50;
+    const double boss = dungeon == "シオン山" || dungeon == "竜の谷" ? 40
+                        : dungeon == "スカイ宮殿"                   ? (factAhead ? 50 : 70)
+                        : dungeon == "カストロ城"                   ? 50
+                                                                    : 0;
+    const bool mountain = boss > 0;
+    onMountain_ = dungeon == "シオン山";
+    // In カストロ城 Fact waits at 5 km; then the monster turns back.
+    if (dungeon == "カストロ城" && story_.fact > 0) retreating_ = true;
     if (battleStartHp_) {
         const double share = *battleStartHp_ / bestHp_[rank_];
-        if ((share < 0.5 && step < 15) || (mountain && share < 0.8 && step < 40)) retreating_ = true;
+        const double least = factAhead ? 0.9 : dungeon == "カストロ城" ? 0.6 : 0.8;
+        if ((share < 0.5 && step < 15) || (mountain && share < least && step < boss)) retreating_ = true;
     }
     battleStartHp_.reset();
     return click("GoingDangeon", retreating_ ? "Command2" : "Command1");
+}
+
+// The story's walks where the screen's search finds the scene: Elm's body
+// anywhere on the mountain, Carol at 4.9 km, the way into the demons' world
+// once she let the monster pass, and from there, 4 km on, into the demons'
+// castle, walked to its end; Fact at 0.5 km in the dragons' valley. Nothing
+// for the other walks, which go on as any.
+std::optional<std::string> Player::onStoryWalk(const std::string& dungeon, double step) {
+    const long long at = std::llround(step);
+    if (dungeon == "シオン山") {
+        if (story_.elm == 3) return click("GoingDangeon", "Command3");
+        // The demons' world is entered from the mountain's foot on a fresh
+        // walk, not after Carol's beast.
+        if (story_.carol >= 5) return click("GoingDangeon", sceneThisWalk_ ? "Command2" : "Command3");
+        if (story_.elm == 4 && story_.carol < 5)
+            return click("GoingDangeon", at < 49 ? "Command1" : at > 49 ? "Command2" : "Command3");
+    }
+    if (dungeon == "魔界") return click("GoingDangeon", at > 50040 ? "Command3" : "Command1");
+    if (dungeon == "魔王城") {
+        // A medicine before the last step, where Carol waits.
+        if (at >= 30 && !bossHealed_ && medicines() > 0) {
+            bossHealed_ = healing_ = true;
+            return click("GoingDangeon", "Command4");
+        }
+        return click("GoingDangeon", "Command1");
+    }
+    if (dungeon == "竜の谷" && story_.fact >= 10)
+        return click("GoingDangeon", at < 5 ? "Command1" : at == 5 ? "Command3" : at > 15 ? "Command2" : "Command3");
+    return std::nullopt;
+}
+
+static bool isMedicine(const std::string& item) {
+    return item == "エクスメディシン" || item == "ハイメディシン" || item == "ミドルメディシン" || item == "メディシン";
+}
+
+int Player::medicines() const {
+    return static_cast<int>(std::count_if(items_ + 1, items_ + 7, isMedicine));
+}
+
+bool Player::demonWalkWanted() const { return rank_ >= 12 && story_.carol >= 5 && !story_.satanBeaten; }
+
+// Medicines for the demons' world from デン・ブルグ's pharmacy, while a slot
+// is free and the money reaches.
+bool Player::shoppingWanted() const {
+    return demonWalkWanted() && itemsKnown_ && medicines() < 4 && money_ >= kMedicinePrice + 200 * rank_ &&
+           std::count(items_ + 1, items_ + 7, std::string()) > 0;
+}
+
+// The item box: the strongest medicine when it was opened to heal; at home
+// before the demons' world, whatever is not a medicine is thrown away.
+std::optional<std::string> Player::onItemBox(const Ask& ask) {
+    for (int slot = 1; slot <= 6; ++slot) items_[slot] = ask("get ItemBox.Command" + std::to_string(slot)).value_or("");
+    itemsKnown_ = true;
+    if (healing_) {
+        healing_ = false;
+        for (const char* medicine : {"エクスメディシン", "ハイメディシン", "ミドルメディシン", "メディシン"})
+            for (int slot = 1; slot <= 6; ++slot)
+                if (items_[slot] == medicine) {
+                    items_[slot].clear();
+                    return click("ItemBox", "Command" + std::to_string(slot));
+                }
+    }
+    if (trip_ == Trip::None && demonWalkWanted())
+        for (int slot = 1; slot <= 6; ++slot)
+            if (!items_[slot].empty() && !isMedicine(items_[slot])) return click("ItemBox", "Command" + std::to_string(slot) + "D");
+    return click("ItemBox", "Command7");
 }
 
 std::optional<std::string> Player::onFight(const std::vector<Sight>& seen, const Ask& ask) {
@@ -470,15 +662,24 @@ std::optional<std::string> Player::onFight(const std::vector<Sight>& seen, const
         if (trip_ == Trip::Dungeon) battleStartHp_ = number(ask("get Fighting.LBLAHP"));
         return click("Fighting", "Command1");
     }
+    // The hit points as the battle goes on: the last seen is what is left.
     for (const Sight& s : seen)
-        if (s.screen == "Fighting" && s.control == "Timer1" && s.enabled) return "tick Fighting.Timer1 500";
+        if (s.screen == "Fighting" && s.control == "Timer1" && s.enabled) {
+            if (trip_ == Trip::Dungeon) battleStartHp_ = number(ask("get Fighting.LBLAHP"));
+            return "tick Fighting.Timer1 500";
+        }
     return std::nullopt;
 }
 
 // Every visitor is heard out, and the battles that follow are fought; the
 // father's offer to make a skill of its own is declined.
 std::optional<std::string> Player::onVisitor(const std::vector<Sight>& seen, const Ask& ask) {
-    if (shown(seen, "ComePerson", "Command3")) return click("ComePerson", "Command3");
+    if (shown(seen, "ComePerson", "Command3")) {
+        const std::string line = ask("get ComePerson.Label1").value_or("");
+        heard(line);
+        if (line.size() > 30 && !startsWith(line, "「もう帰って")) sceneThisWalk_ = true;
+        return click("ComePerson", "Command3");
+    }
     if (startsWith(ask("get ComePerson.Label1").value_or(""), "父親「修行の季節")) return click("ComePerson", "Command2");
     return click("ComePerson", "Command1");
 }

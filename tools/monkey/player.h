@@ -3,19 +3,25 @@
 // `controls` list, and the captions of labels and buttons that `get` reads:
 // the date, the rank, the money, the hit points and the condition on the main
 // screen, the manager's line and the money in the arena, the dialogue of a
-// visitor) and remembers what a player would remember (how its last bouts
-// went, which skills its slots held, which places the map showed, when it
-// last saved). It trains with a
-// menu that keeps fatigue and hit points safe and rests when tired or ill,
-// climbs the arena when its record at its rank says it can win, replaces its
-// weakest skills by better ones from the gyms of the towns it has opened,
+// visitor, the item box's slots, the hit points as a battle goes on) and
+// remembers what a player would remember (how its last bouts went, which
+// skills and items its slots held, which places the map showed, when it last
+// saved, how far the story has come by what the visitors said). It trains
+// with a menu that keeps fatigue and hit points safe and rests when tired or
+// ill, climbs the arena when its record at its rank says it can win, replaces
+// its weakest skills by better ones from the gyms of the towns it has opened,
 // answers visitors and the tournament day, walks the forest, the spring and
 // the cave to the capital, the port and Tod's village once it is strong,
-// takes the king's trial at rank 10, hears the king's errand and walks the
-// mountain and the glen to Sedia from rank 10, enters the grand prix and sits
-// the exam. Ten years on seeds 1 to 5: rank 11 on each, the grand prix every
-// year after, won and the exam passed on two seeds; no ending; five deaths
-// to the mountain's beast, no invariant break.
+// takes the king's trial at rank 10, hears the king's errands, walks the
+// mountain and the glen to Sedia, enters the grand prix (declining it on a
+// year a story visitor waits at the match) and sits the exam, and follows the
+// story: カストロ城, the sky palace to デン・ブルグ and home twice, the dragon,
+// then at rank 12 Elm's body and Carol on the mountain, 魔界 and 魔王城 with
+// medicines from デン・ブルグ, Fact's visits and Fact in the dragons' valley,
+// which is the ending. Ten years on seeds 1 to 5: rank 12, the grand prix
+// won, the exam passed and the ending reached on seeds 1 and 2; rank 11 and
+// Carol's first battle on seeds 3 to 5, which never won the grand prix; 40 to
+// 124 deaths a run on the story's walks, no invariant break.
 #pragma once
 
 #include <deque>
@@ -72,10 +78,26 @@ private:
     const Lesson* bestLesson() const;
     std::optional<std::string> onShop(const Ask& ask);
     bool errandWanted() const;
+    bool secondErrandWanted() const;
+    bool demonWalkWanted() const;
+    bool shoppingWanted() const;
+    int medicines() const;
+    std::optional<std::string> onItemBox(const Ask& ask);
+    void heard(const std::string& line);
+    std::optional<std::string> onStoryWalk(const std::string& dungeon, double step);
     bool mountainRank() const;
     void dailyMenu(bool rest);
 
     enum class Trip { None, Arena, Dungeon, Castle };
+
+    // The story as the visitors have told it: Carol's, Elm's and Fact's
+    // stages as their scenes set them, and what the walks have shown.
+    struct Story {
+        double carol = 0;
+        int elm = 0, fact = 0;
+        bool skyTold = false, dragonBeaten = false, satanBeaten = false;
+        bool operator==(const Story&) const = default;
+    };
 
     std::string name_;
     size_t kindPick_;
@@ -108,6 +130,14 @@ private:
     bool retreating_ = false, onMountain_ = false;
     long long mountainLostRank_ = 0;  // the rank at which the mountain killed it
     std::optional<double> battleStartHp_;
+    // The story as the last save holds it comes back with a loaded save.
+    Story story_, savedStory_;
+    bool storyWalk_ = false;      // the day's walk is the story's
+    bool sceneThisWalk_ = false;  // a story scene was met on it
+    // The item slots as the item box last showed them (1 to 6).
+    std::string items_[7];
+    bool itemsKnown_ = false, healing_ = false, shopDone_ = false, bossHealed_ = false;
+    long long itemsLookDay_ = -1;
 };
 
 }  // namespace kestrava
