@@ -128,7 +128,7 @@ private:
     std::set<std::pair<long long, std::string>> noticesAnswered_;  // (day, notice)
     long long watchedDay_ = -1;
     bool retreating_ = false, onMountain_ = false;
-    long long mountainLostRank_ = 0;  // the rank at which the mountain killed it
+    long long mountainLostRank_ = 0;  // the rank at which a walk to a boss killed it
     std::optional<double> battleStartHp_;
     // The story as the last save holds it comes back with a loaded save.
     Story story_, savedStory_;
