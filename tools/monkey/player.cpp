@@ -579,7 +579,7 @@ std::optional<std::string> Player::onDungeon(const Ask& ask) {
                         : dungeon == "カストロ城"                   ? 50
                                                                     : 0;
     const bool mountain = boss > 0;
-    onMountain_ = dungeon == "シオン山";
+    onMountain_ = mountain;
     // In カストロ城 Fact waits at 5 km; then the monster turns back.
     if (dungeon == "カストロ城" && story_.fact > 0) retreating_ = true;
     if (battleStartHp_) {

@@ -18,10 +18,12 @@
 // story: カストロ城, the sky palace to デン・ブルグ and home twice, the dragon,
 // then at rank 12 Elm's body and Carol on the mountain, 魔界 and 魔王城 with
 // medicines from デン・ブルグ, Fact's visits and Fact in the dragons' valley,
-// which is the ending. Ten years on seeds 1 to 5: rank 12, the grand prix
-// won, the exam passed and the ending reached on seeds 1 and 2; rank 11 and
-// Carol's first battle on seeds 3 to 5, which never won the grand prix; 40 to
-// 124 deaths a run on the story's walks, no invariant break.
+// which is the ending. A death on a walk to a boss waits for the next rank
+// before the mountain again. Ten years on seeds 1 to 5: rank 12, the grand
+// prix won, the exam passed and the ending reached on seeds 1, 2, 4 and 5;
+// rank 11 and Carol's first battle on seed 3, which never won the grand
+// prix; 23 to 115 deaths a run (279 in all) on the story's walks, no
+// invariant break.
 #pragma once
 
 #include <deque>
@@ -128,7 +130,7 @@ private:
     std::set<std::pair<long long, std::string>> noticesAnswered_;  // (day, notice)
     long long watchedDay_ = -1;
     bool retreating_ = false, onMountain_ = false;
-    long long mountainLostRank_ = 0;  // the rank at which the mountain killed it
+    long long mountainLostRank_ = 0;  // the rank at which a walk to a boss killed it
     std::optional<double> battleStartHp_;
     // The story as the last save holds it comes back with a loaded save.
     Story story_, savedStory_;
