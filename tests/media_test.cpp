@@ -103,16 +103,21 @@ TEST_F(LateSound, ABackendThatCannotBeMadeLeavesTheGameSilent) {
     EXPECT_EQ(sound.openFile("bgm"), "");
 }
 
+// A giflib encoder that appends what it writes to bytes.
+GifFileType* openGifInto(std::string& bytes, int& error) {
+    return EGifOpen(&bytes, [](GifFileType* g, const GifByteType* data, int n) {
+        static_cast<std::string*>(g->UserData)->append(reinterpret_cast<const char*>(data), static_cast<size_t>(n));
+        return n;
+    }, &error);
+}
+
 // A GIF made with giflib over four colours (red, green, blue, black), its
 // pixels given as colour indices row by row; `transparent` is the index seen
 // through, or -1.
 std::string makeGif(int width, int height, const std::vector<GifPixelType>& pixels, int transparent = -1) {
     std::string bytes;
     int error = 0;
-    GifFileType* gif = EGifOpen(&bytes, [](GifFileType* g, const GifByteType* data, int n) {
-        static_cast<std::string*>(g->UserData)->append(reinterpret_cast<const char*>(data), static_cast<size_t>(n));
-        return n;
-    }, &error);
+    GifFileType* gif = openGifInto(bytes, error);
     GifColorType colours[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {0, 0, 0}};
     ColorMapObject* map = GifMakeMapObject(4, colours);
     EGifPutScreenDesc(gif, width, height, 2, 0, map);
@@ -163,10 +168,7 @@ TEST(Pictures, DecodesAGifWithItsTransparency) {
 TEST(Pictures, TheFirstFrameOfAnAnimationIsThePicture) {
     std::string bytes;
     int error = 0;
-    GifFileType* gif = EGifOpen(&bytes, [](GifFileType* g, const GifByteType* data, int n) {
-        static_cast<std::string*>(g->UserData)->append(reinterpret_cast<const char*>(data), static_cast<size_t>(n));
-        return n;
-    }, &error);
+    GifFileType* gif = openGifInto(bytes, error);
     EGifSetGifVersion(gif, true);
     GifColorType colours[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {0, 0, 0}};
     ColorMapObject* map = GifMakeMapObject(4, colours);
