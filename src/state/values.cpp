@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "state/record_format.h"
 
@@ -15,19 +16,23 @@ std::string formatNumber(double x) {
         auto end = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(x)).ptr;
         return std::string(buf, end);
     }
-    if (!std::isfinite(x)) return std::string(buf, std::to_chars(buf, buf + sizeof buf, x).ptr);
+    if (!std::isfinite(x)) return std::signbit(x) ? (std::isnan(x) ? "-nan" : "-inf") : (std::isnan(x) ? "nan" : "inf");
     // Fifteen significant digits, as the classic runtime shows a number, so
     // that 0.1 + 0.2 reads 0.3; always in plain decimal form, however large or
     // small, because the record format knows no exponents.
     // Rounded to fifteen digits, the very largest numbers would pass the
     // largest a number can hold; those keep seventeen.
+    // printf rounds exactly, as every C library's does; only the digits and
+    // the exponent are taken from it, so the decimal point of the locale in
+    // force does not matter.
     const int precision = std::fabs(x) > 1.79769313486231e308 ? 16 : 14;
-    const std::string_view sci(buf, std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, precision).ptr);
+    std::snprintf(buf, sizeof buf, "%.*e", precision, x);
+    const std::string_view sci(buf);
     const bool negative = sci.front() == '-';
-    const size_t first = negative ? 1 : 0;
     const size_t e = sci.find('e');
-    std::string digits(1, sci[first]);
-    digits.append(sci.substr(first + 2, e - first - 2));
+    std::string digits;
+    for (char c : sci.substr(0, e))
+        if (c >= '0' && c <= '9') digits += c;
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     std::string_view exponentText = sci.substr(e + 1);
     if (exponentText.front() == '+') exponentText.remove_prefix(1);
