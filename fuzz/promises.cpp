@@ -1,10 +1,34 @@
 #include "promises.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <type_traits>
 
 namespace kestrava::fuzz {
+
+namespace {
+
+std::function<void(const std::string&)>& witness() {
+    static std::function<void(const std::string&)> w;
+    return w;
+}
+
+}  // namespace
+
+void tell(const std::string& what) {
+    if (witness()) witness()(what);
+}
+
+std::string digest(std::string_view bytes) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (unsigned char c : bytes) h = (h ^ c) * 0x100000001b3ull;
+    char out[17];
+    std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h));
+    return out;
+}
+
+void setWitness(std::function<void(const std::string&)> w) { witness() = std::move(w); }
 
 void fail(const std::string& what) {
     std::fprintf(stderr, "broken promise: %s\n", what.c_str());
@@ -128,6 +152,7 @@ std::optional<GameState> checkRead(std::string_view bytes, const ReadCheck& chec
         }
         succeeded = static_cast<bool>(read);
         first = false;
+        if (start == &empty) tell(read ? "read" : "refused: " + read.error());
     }
     return fromEmpty;
 }
@@ -139,6 +164,7 @@ void checkReadBack(const GameState& original, const Result<std::string>& written
     const Status read = check.read(back, written.value());
     if (!read) fail(what + ": what was written cannot be read: " + read.error() + "\n" + written.value());
     requireSameFields(original, back, check.layout, what + ": written and read back");
+    tell(what + ": " + std::to_string(written.value().size()) + " bytes " + digest(written.value()));
 }
 
 }  // namespace kestrava::fuzz

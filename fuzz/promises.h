@@ -23,6 +23,15 @@ namespace kestrava::fuzz {
 using FieldNames = std::set<std::string_view>;
 using Reader = std::function<Status(GameState&, std::string_view bytes)>;
 
+// Where the checks tell what they saw (a read refused and why, the bytes a
+// read wrote back), so that a replay of the seeds can print it and two
+// builds can be compared; nowhere unless set.
+void setWitness(std::function<void(const std::string&)> witness);
+void tell(const std::string& what);
+// A short digest of the bytes (FNV-1a, 64 bits): enough to tell two builds'
+// bytes apart.
+std::string digest(std::string_view bytes);
+
 // Stops the run with the message.
 [[noreturn]] void fail(const std::string& what);
 // Stops the run with the message when the promise does not hold.

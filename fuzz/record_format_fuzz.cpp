@@ -53,12 +53,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!lines) {
         require(!lines.error().empty(), "a refused record says why");
+        tell("refused: " + lines.error());
         return 0;
     }
+    tell("read");
     for (const RecordLine& line : *lines) checkLine(line);
     const std::string written = writeRecord(*lines);
     const auto back = parseRecord(written);
     if (!back) fail("a record written as [" + written + "] cannot be read: " + back.error());
     require(sameLines(*lines, *back), "a record written and read back came back otherwise");
+    tell("written again: " + std::to_string(written.size()) + " bytes " + digest(written));
     return 0;
 }
