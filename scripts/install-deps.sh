@@ -8,8 +8,10 @@ case "${1:-test}" in
   play) wanted=("${common[@]}" fluid-soundfont-gm) ;;
   # The fuzz targets (scripts/fuzz.sh) need clang with its libFuzzer and
   # sanitizer runtimes, and LLVM's symbolizer for readable reports; the
-  # install test validates the desktop entry and the AppStream metadata.
-  test) wanted=("${common[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev llvm desktop-file-utils appstream) ;;
+  # install test validates the desktop entry and the AppStream metadata;
+  # emscripten builds the game for WebAssembly (scripts/web.sh), which
+  # fetches its libraries' Debian sources with dpkg-dev's apt-get source.
+  test) wanted=("${common[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev llvm desktop-file-utils appstream emscripten dpkg-dev) ;;
   package) wanted=("${common[@]}" dpkg-dev file) ;;
   *) echo "usage: $0 play|test|package" >&2; exit 2 ;;
 esac

@@ -3,7 +3,9 @@
 #   1. the game and its tests (build/);
 #   2. the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer
 #      (build-asan/): any finding fails its test;
-#   3. every fuzz target of the file readers for a minute (scripts/fuzz.sh,
+#   3. the WebAssembly build (scripts/web.sh, build-web/), compared with the
+#      native one program by program, when emscripten is there;
+#   4. every fuzz target of the file readers for a minute (scripts/fuzz.sh,
 #      build-fuzz/), when clang is there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,6 +15,12 @@ export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=disk
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)"
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+
+if command -v emcc >/dev/null 2>&1; then
+  scripts/web.sh --test
+else
+  echo "emscripten is missing: the WebAssembly build was not tested (scripts/install-deps.sh test installs it)"
+fi
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRAVA_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$(nproc)"

@@ -103,7 +103,14 @@ fs::path GameFolder::dataDirBeside(const fs::path& program) {
     // PATH, as a desktop menu starts it, it is a bare name with no folder. The
     // system names the running file itself.
     std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    fs::path exe;
+#ifdef __EMSCRIPTEN__
+    // Under Node the running file is Node itself; the program is the .js
+    // file it was started with, which argv[0] names.
+    ec = std::make_error_code(std::errc::not_supported);
+#else
+    exe = fs::read_symlink("/proc/self/exe", ec);
+#endif
     if (ec) exe = fs::canonical(program, ec);
     if (ec) exe = fs::absolute(program);
     return exe.parent_path().parent_path() / "share" / "kestrava";

@@ -12,6 +12,12 @@ namespace kestrava {
 PlayerLock PlayerLock::take(const std::filesystem::path& folder) {
     PlayerLock lock;
     lock.outcome_ = Outcome::Unavailable;
+#ifdef __EMSCRIPTEN__
+    // WebAssembly's flock only pretends to lock, and Node has no lock to
+    // give: the folder is one that cannot be locked.
+    (void)folder;
+    return lock;
+#endif
     const std::filesystem::path file = folder / kFileName;
     // The file stays when the game ends: removing it would let a game that
     // opened it just before wait on a file no later game looks at.

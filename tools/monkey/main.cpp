@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -178,7 +179,15 @@ int main(int argc, char** argv) {
     if (log.is_open()) monkey.onLine = [&log](const std::string& line) { log << line << "\n"; };
     g_monkey = &monkey;
     for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(signal, onCrash);
-    if (args->hangSeconds > 0) std::thread(watch, args->hangSeconds).detach();
+    if (args->hangSeconds > 0) {
+        // A platform without threads (WebAssembly without them) plays on
+        // with no one watching for a hang.
+        try {
+            std::thread(watch, args->hangSeconds).detach();
+        } catch (const std::system_error&) {
+            std::cerr << "kestrava-monkey: no thread to watch for a hang here; playing without the watch\n";
+        }
+    }
 
     long long nextYear = 365;
     while (monkey.step()) {

@@ -108,7 +108,7 @@ const std::vector<std::string> kPlayerNames = {"ポチ", "タマ", "ヒナタ", 
 Monkey::Monkey(const GameFolder& folder, MonkeyOptions options)
     : folder_(folder), options_(options), rng_(options.seed) {
     if (options_.player)
-        player_ = std::make_unique<Player>(kPlayerNames[options_.seed % kPlayerNames.size()], static_cast<size_t>(rng_()));
+        player_ = std::make_unique<Player>(kPlayerNames[options_.seed % kPlayerNames.size()], rng_());
 }
 
 double Monkey::uniform() { return static_cast<double>(rng_() >> 11) * 0x1.0p-53; }

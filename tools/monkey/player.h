@@ -26,6 +26,7 @@
 // invariant break.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -55,7 +56,7 @@ public:
     // when the console answers with an error.
     using Ask = std::function<std::optional<std::string>(const std::string&)>;
 
-    Player(std::string name, size_t kindPick) : name_(std::move(name)), kindPick_(kindPick) {}
+    Player(std::string name, std::uint64_t kindPick) : name_(std::move(name)), kindPick_(kindPick) {}
 
     // The next console line, or nothing when no plan covers what is on
     // screen (the monkey then picks as in its random mode).
@@ -102,7 +103,7 @@ private:
     };
 
     std::string name_;
-    size_t kindPick_;
+    std::uint64_t kindPick_;  // 64 bits on every platform, so a seed picks the same kind everywhere
     std::deque<std::string> planned_;
     // What the main screen showed last.
     long long day_ = 0, rank_ = 0, money_ = 0;

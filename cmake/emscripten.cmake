@@ -1,0 +1,33 @@
+# The WebAssembly build (scripts/web.sh, docs/web-build.md): the same core,
+# console, picture import, balance report and tools, compiled with
+# emscripten. What a native build makes from the data (the skill files, the
+# pictures, music and sounds) is taken from a native build, so both builds
+# play on the very same files.
+
+set(KESTRAVA_NATIVE_BUILD "" CACHE PATH "A native build of the game: its data folder is copied, and its programs are what the web build is compared with")
+if(NOT KESTRAVA_NATIVE_BUILD OR NOT IS_DIRECTORY "${KESTRAVA_NATIVE_BUILD}/share/kestrava/Skill")
+  message(FATAL_ERROR "KESTRAVA_NATIVE_BUILD must name a native build that has made the game's data (share/kestrava)")
+endif()
+
+# C++ exceptions are caught as on the desktop, but only the console and the
+# monkey catch any (the console reports a refused command by one): they
+# alone are compiled to catch them (kestrava_web_exceptions, at the end of
+# the top-level CMakeLists.txt). The core catches none, and every call that
+# may throw costs a trip through JavaScript in code compiled for catching:
+# without it, the core plays about a third faster.
+add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+function(kestrava_web_exceptions)
+  foreach(target kestrava_console_lib kestrava-console kestrava_monkey_lib kestrava-monkey)
+    set_property(TARGET ${target} APPEND PROPERTY COMPILE_OPTIONS -fexceptions)
+  endforeach()
+endfunction()
+
+# Every program is one .js file for Node holding its WebAssembly, reading
+# and writing the real file system through Node's, with its exit status.
+add_link_options(-sNODERAWFS=1 -sSINGLE_FILE=1 -sEXIT_RUNTIME=1 -sENVIRONMENT=node)
+
+# The data folder beside bin/, as in a native build: programs find it from
+# where their .js file is.
+add_custom_target(kestrava_web_data ALL
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${KESTRAVA_NATIVE_BUILD}/share/kestrava ${KESTRAVA_DATA_OUT}
+  COMMENT "Copying the game's data from ${KESTRAVA_NATIVE_BUILD}")
