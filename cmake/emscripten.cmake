@@ -24,7 +24,8 @@ endfunction()
 
 # Every program is one .js file for Node holding its WebAssembly, reading
 # and writing the real file system through Node's, with its exit status.
-add_link_options(-sNODERAWFS=1 -sSINGLE_FILE=1 -sEXIT_RUNTIME=1 -sENVIRONMENT=node)
+add_link_options(-sNODERAWFS=1 -sSINGLE_FILE=1 -sEXIT_RUNTIME=1 -sENVIRONMENT=node
+  "SHELL:--post-js ${CMAKE_CURRENT_LIST_DIR}/node_stat.js")
 
 # The data folder beside bin/, as in a native build: programs find it from
 # where their .js file is.
