@@ -23,9 +23,22 @@ function(kestrava_web_exceptions)
 endfunction()
 
 # Every program is one .js file for Node holding its WebAssembly, reading
-# and writing the real file system through Node's, with its exit status.
-add_link_options(-sNODERAWFS=1 -sSINGLE_FILE=1 -sEXIT_RUNTIME=1 -sENVIRONMENT=node
-  "SHELL:--post-js ${CMAKE_CURRENT_LIST_DIR}/node_stat.js")
+# and writing the real file system through Node's, with its exit status,
+# but those made with kestrava_web_memfs.
+# Those on Node's file system also have Node answer a missing file without
+# building an error (node_stat.js).
+set(kestrava_on_node_files $<NOT:$<BOOL:$<TARGET_PROPERTY:KESTRAVA_WEB_MEMFS>>>)
+add_link_options(-sSINGLE_FILE=1 -sEXIT_RUNTIME=1 -sENVIRONMENT=node
+                 $<${kestrava_on_node_files}:-sNODERAWFS=1>
+                 $<${kestrava_on_node_files}:--post-js=${CMAKE_CURRENT_LIST_DIR}/node_stat.js>)
+
+# A program that keeps its files in emscripten's in-memory file system, as
+# in a browser, with the fix of its rename (memfs_rename.js).
+function(kestrava_web_memfs target)
+  set_target_properties(${target} PROPERTIES KESTRAVA_WEB_MEMFS ON)
+  target_link_options(${target} PRIVATE "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/cmake/memfs_rename.js")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/memfs_rename.js)
+endfunction()
 
 # The data folder beside bin/, as in a native build: programs find it from
 # where their .js file is.
