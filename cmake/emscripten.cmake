@@ -24,13 +24,22 @@ endfunction()
 
 # Every program is one .js file for Node holding its WebAssembly, reading
 # and writing the real file system through Node's, with its exit status,
-# but those made with kestrava_web_memfs.
-# Those on Node's file system also have Node answer a missing file without
-# building an error (node_stat.js).
-set(kestrava_on_node_files $<NOT:$<BOOL:$<TARGET_PROPERTY:KESTRAVA_WEB_MEMFS>>>)
-add_link_options(-sSINGLE_FILE=1 -sEXIT_RUNTIME=1 -sENVIRONMENT=node
+# but those made with kestrava_web_memfs (in memory) or kestrava_web_page
+# (for a browser). Those on Node's file system also have Node answer a
+# missing file without building an error (node_stat.js).
+set(kestrava_for_node $<NOT:$<BOOL:$<TARGET_PROPERTY:KESTRAVA_WEB_PAGE>>>)
+set(kestrava_on_node_files $<AND:${kestrava_for_node},$<NOT:$<BOOL:$<TARGET_PROPERTY:KESTRAVA_WEB_MEMFS>>>>)
+add_link_options($<${kestrava_for_node}:-sSINGLE_FILE=1> $<${kestrava_for_node}:-sEXIT_RUNTIME=1>
+                 $<${kestrava_for_node}:-sENVIRONMENT=node>
                  $<${kestrava_on_node_files}:-sNODERAWFS=1>
                  $<${kestrava_on_node_files}:--post-js=${CMAKE_CURRENT_LIST_DIR}/node_stat.js>)
+
+# The WebAssembly of a page: for browsers, its files in memory.
+function(kestrava_web_page target)
+  set_target_properties(${target} PROPERTIES KESTRAVA_WEB_PAGE ON)
+  target_link_options(${target} PRIVATE -sENVIRONMENT=web)
+  kestrava_web_memfs(${target})
+endfunction()
 
 # A program that keeps its files in emscripten's in-memory file system, as
 # in a browser, with the fix of its rename (memfs_rename.js).

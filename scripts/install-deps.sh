@@ -10,8 +10,11 @@ case "${1:-test}" in
   # sanitizer runtimes, and LLVM's symbolizer for readable reports; the
   # install test validates the desktop entry and the AppStream metadata;
   # emscripten builds the game for WebAssembly (scripts/web.sh), which
-  # fetches its libraries' Debian sources with dpkg-dev's apt-get source.
-  test) wanted=("${common[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev llvm desktop-file-utils appstream emscripten dpkg-dev) ;;
+  # fetches its libraries' Debian sources with dpkg-dev's apt-get source;
+  # the site's fonts are cut with fonttools and brotli, its music rendered by
+  # FluidSynth, and it is played in headless Chromium through Selenium.
+  test) wanted=("${common[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev llvm desktop-file-utils appstream
+                emscripten dpkg-dev python3-brotli fluidsynth chromium chromium-driver python3-selenium) ;;
   package) wanted=("${common[@]}" dpkg-dev file) ;;
   *) echo "usage: $0 play|test|package" >&2; exit 2 ;;
 esac

@@ -5,6 +5,8 @@
 #   scripts/web.sh          build
 #   scripts/web.sh --test   build, then run the tests that compare it with the
 #                           native build (ctest --test-dir build-web)
+#   scripts/web.sh --serve  build, then serve the game's site (build-web/site/)
+#                           on this machine and print the address to open
 # The native build it takes the game's data from, and compares itself with,
 # is build/ (or KESTRAVA_NATIVE_BUILD); it is configured and the parts needed
 # are built when missing. The libraries (giflib, libpng, libjpeg, zlib) are
@@ -12,11 +14,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-test=0
+test=0 serve=0
 case "${1:-}" in
   "") ;;
   --test) test=1 ;;
-  *) echo "usage: $0 [--test]" >&2; exit 2 ;;
+  --serve) serve=1 ;;
+  *) echo "usage: $0 [--test | --serve]" >&2; exit 2 ;;
 esac
 
 # Emscripten's JavaScript tools need Debian's node modules, whichever node
@@ -39,4 +42,7 @@ cmake --build build-web -j "$(nproc)"
 
 if [ "$test" -eq 1 ]; then
   ctest --test-dir build-web --output-on-failure -j "$(nproc)"
+fi
+if [ "$serve" -eq 1 ]; then
+  exec python3 web/tools/serve.py build-web/site "${KESTRAVA_PORT:-8040}"
 fi

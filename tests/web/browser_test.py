@@ -1,0 +1,301 @@
+#!/usr/bin/python3
+"""Plays the game's site in headless Chromium, as a player would, and checks
+what it shows and what it keeps:
+
+    browser_test.py SITE NATIVE_CONSOLE WORK
+
+It serves SITE on this machine, opens it with seed 7, starts a new monster
+by clicks and typed text, passes a day, sets the battles to まっくす, fights a
+bout at the arena, goes home and saves; reloads the page, loads the monster
+from the save list, and exports its save, which must be byte for byte the
+native console's save after the same moves with the same seed. Then it
+imports a save the native console made and loads that monster. It writes
+screenshots of the title, the main screen and a battle at 1280 × 800 and at
+a phone's 844 × 390 into WORK/screenshots.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select, WebDriverWait
+
+SITE, CONSOLE, WORK = sys.argv[1:4]
+SHOTS = os.path.join(WORK, "screenshots")
+NAME = "ヒナタ"
+
+# The same moves through the native console.
+MOVES = f"""click Title.Command1
+key Openings Escape
+type NewMonsters.TextName {NAME}
+choose NewMonsters.ComboKind 鳥族
+click NewMonsters.Command1
+click BringUp.BringMenu
+click EMenu1.KYL
+click EMenu1.GO
+click BringUp.Extras
+click ExtrasS.OptionD
+click ExtrasS.Command1
+click BringUp.BringOut
+click GoOut.IzumiCity
+click GoingTown.Command4
+click GoingArena.Command1
+click Fighting.Command1
+tick Fighting.Timer1 100000
+click GoingArena.Command4
+click GoingTown.ToTheHome
+click BringUp.Save
+"""
+
+
+def fail(what):
+    print("FAILED: " + what)
+    sys.exit(1)
+
+
+def serve():
+    server = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), "..", "..", "web", "tools", "serve.py"),
+                               SITE, "0"], stdout=subprocess.PIPE, text=True)
+    line = server.stdout.readline()
+    address = line.split("open ", 1)[1].split(" ", 1)[0]
+    return server, address
+
+
+def browser(downloads, width, height):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                 "--autoplay-policy=no-user-gesture-required", f"--window-size={width},{height}",
+                 "--user-data-dir=" + os.path.join(WORK, "profile"), "--lang=ja"):
+        options.add_argument(flag)
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": downloads})
+    # The page's own size, without the browser's frame.
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+    return driver
+
+
+class Player:
+    def __init__(self, driver):
+        self.d = driver
+
+    def window(self, screen, timeout=30):
+        def shown(d):
+            found = d.find_elements(By.CSS_SELECTOR, f'.window[data-screen="{screen}"]')
+            return found[0] if found and found[0].is_displayed() else False
+        try:
+            return WebDriverWait(self.d, timeout, poll_frequency=0.05).until(shown)
+        except Exception:
+            shown_now = [e.get_attribute("data-screen") for e in self.d.find_elements(By.CSS_SELECTOR, ".window") if e.is_displayed()]
+            fail(f"{screen} was not shown; shown: {shown_now}")
+
+    def control(self, screen, name):
+        return self.window(screen).find_element(By.CSS_SELECTOR, f'[data-control="{name}"]')
+
+    def click(self, screen, name):
+        el = self.control(screen, name)
+        WebDriverWait(self.d, 10).until(lambda d: el.is_enabled())
+        target = el.find_element(By.TAG_NAME, "input") if "choice" in el.get_attribute("class") else el
+        target.click()
+
+    def type(self, screen, name, text):
+        el = self.control(screen, name)
+        el.clear()
+        el.send_keys(text)
+
+    def choose(self, screen, name, item):
+        Select(self.control(screen, name)).select_by_visible_text(item)
+
+    def key(self, key):
+        self.d.switch_to.active_element.send_keys(key)
+
+    def text(self, screen, name):
+        return self.control(screen, name).text
+
+    def shot(self, name):
+        os.makedirs(SHOTS, exist_ok=True)
+        time.sleep(0.3)  # the fonts and the last frame's pictures
+        self.d.save_screenshot(os.path.join(SHOTS, name + ".png"))
+
+
+def native_save(moves, name, seed):
+    """The save the native console leaves after the moves."""
+    folder = tempfile.mkdtemp(prefix="kestrava-browser-native-")
+    script = os.path.join(folder, "moves.in")
+    with open(script, "w", encoding="utf-8") as f:
+        f.write(moves)
+    out = subprocess.run([CONSOLE, "--dir", os.path.join(folder, "player"), "--seed", str(seed), script],
+                         capture_output=True, text=True)
+    if "error" in out.stdout:
+        fail("the native console refused a move:\n" + out.stdout)
+    with open(os.path.join(folder, "player", name + ".kst"), "rb") as f:
+        data = f.read()
+    shutil.rmtree(folder)
+    return data
+
+
+# A monster the desktop game made and saved, to be imported in the browser.
+DESKTOP_NAME = "ポチ"
+DESKTOP_MOVES = f"""click Title.Command1
+key Openings Escape
+type NewMonsters.TextName {DESKTOP_NAME}
+choose NewMonsters.ComboKind 竜族
+click NewMonsters.Command1
+set Money 4321
+click BringUp.Save
+"""
+
+
+def play(address, downloads):
+    d = browser(downloads, 1280, 800)
+    p = Player(d)
+    try:
+        d.get(address + "?seed=7")
+        p.window("Title")
+        p.shot("Title-1280x800")
+        p.click("Title", "Command1")
+        p.window("Openings")
+        p.key(Keys.ESCAPE)
+        p.window("NewMonsters")
+        p.type("NewMonsters", "TextName", NAME)
+        p.choose("NewMonsters", "ComboKind", "鳥族")
+        p.click("NewMonsters", "Command1")
+        p.window("BringUp")
+        p.shot("BringUp-1280x800")
+        if NAME not in p.text("BringUp", "MName"):
+            fail("the main screen does not name " + NAME)
+        p.click("BringUp", "BringMenu")
+        p.window("EMenu1")
+        p.click("EMenu1", "KYL")
+        p.click("EMenu1", "GO")
+        p.window("BringUp")
+        p.click("BringUp", "Extras")
+        p.window("ExtrasS")
+        p.click("ExtrasS", "OptionD")
+        p.click("ExtrasS", "Command1")
+        p.window("BringUp")
+        p.click("BringUp", "BringOut")
+        p.window("GoOut")
+        p.click("GoOut", "IzumiCity")
+        p.window("GoingTown")
+        p.click("GoingTown", "Command4")
+        p.window("GoingArena")
+        p.click("GoingArena", "Command1")
+        p.window("Fighting")
+        p.click("Fighting", "Command1")
+        time.sleep(1.0)
+        p.shot("Fighting-1280x800")
+        # The bout plays itself out on its timer; the arena comes back.
+        WebDriverWait(d, 120, poll_frequency=0.1).until(
+            lambda drv: not drv.find_elements(By.CSS_SELECTOR, '.window[data-screen="Fighting"]'))
+        p.window("GoingArena")
+        p.click("GoingArena", "Command4")
+        p.window("GoingTown")
+        p.click("GoingTown", "ToTheHome")
+        p.window("BringUp")
+        p.click("BringUp", "Save")
+        WebDriverWait(d, 10).until(lambda drv: "保存完了" in p.text("BringUp", "Labeling"))
+        # The browser's store has the save once the page says nothing is left to write.
+        WebDriverWait(d, 10).until(lambda drv: drv.execute_script("return window.kestravaStored && window.kestravaStored()"))
+
+        d.refresh()
+        p.window("Title")
+        p.click("Title", "Command2")
+        p.window("MonsterLoad")
+        saves = Select(p.control("MonsterLoad", "Saves"))
+        wanted = [o.text for o in saves.options if o.text.startswith(NAME)]
+        if not wanted:
+            fail("the save list after a reload does not hold " + NAME)
+        saves.select_by_visible_text(wanted[0])
+        p.control("MonsterLoad", "Saves").send_keys(Keys.ENTER)
+        p.window("BringUp")
+        if NAME not in p.text("BringUp", "MName"):
+            fail("the loaded monster is not " + NAME)
+
+        d.find_element(By.ID, "export").click()
+        path = os.path.join(downloads, NAME + ".kst")
+        WebDriverWait(d, 20).until(lambda drv: os.path.exists(path) and not os.path.exists(path + ".crdownload"))
+        with open(path, "rb") as f:
+            exported = f.read()
+
+        # A save made by the desktop game, imported, listed and loaded.
+        made = os.path.join(WORK, DESKTOP_NAME + ".kst")
+        with open(made, "wb") as f:
+            f.write(native_save(DESKTOP_MOVES, DESKTOP_NAME, 3))
+        picker = d.find_element(By.ID, "import-file")
+        d.execute_script("arguments[0].hidden = false", picker)
+        picker.send_keys(made)
+        WebDriverWait(d, 10).until(lambda drv: "読みこみました" in drv.find_element(By.ID, "message").text)
+        d.refresh()
+        p.window("Title")
+        p.click("Title", "Command2")
+        p.window("MonsterLoad")
+        saves = Select(p.control("MonsterLoad", "Saves"))
+        listed = [o.text for o in saves.options if o.text.startswith(DESKTOP_NAME)]
+        if not listed:
+            fail("the imported save is not listed: " + str([o.text for o in saves.options]))
+        saves.select_by_visible_text(listed[0])
+        p.control("MonsterLoad", "Saves").send_keys(Keys.ENTER)
+        p.window("BringUp")
+        if DESKTOP_NAME not in p.text("BringUp", "MName") or "4321" not in p.text("BringUp", "Label7"):
+            fail("the imported monster did not load as the desktop game saved it")
+        return exported
+    finally:
+        d.quit()
+
+
+def phone_shots(address):
+    # A phone held sideways: the same game, fitted to 844 × 390.
+    shutil.rmtree(os.path.join(WORK, "profile"), ignore_errors=True)
+    d = browser(WORK, 844, 390)
+    p = Player(d)
+    try:
+        d.get(address + "?seed=7")
+        p.window("Title")
+        p.shot("Title-844x390")
+        p.click("Title", "Command1")
+        p.window("Openings")
+        p.key(Keys.ESCAPE)
+        p.window("NewMonsters")
+        p.type("NewMonsters", "TextName", NAME)
+        p.click("NewMonsters", "Command1")
+        p.window("BringUp")
+        p.shot("BringUp-844x390")
+        p.click("BringUp", "BringOut")
+        p.click("GoOut", "IzumiCity")
+        p.click("GoingTown", "Command4")
+        p.click("GoingArena", "Command1")
+        p.click("Fighting", "Command1")
+        time.sleep(1.0)
+        p.shot("Fighting-844x390")
+    finally:
+        d.quit()
+
+
+def main():
+    shutil.rmtree(WORK, ignore_errors=True)
+    os.makedirs(WORK)
+    downloads = os.path.join(WORK, "downloads")
+    os.makedirs(downloads)
+    server, address = serve()
+    try:
+        exported = play(address, downloads)
+        phone_shots(address)
+    finally:
+        server.terminate()
+    native = native_save(MOVES, NAME, 7)
+    if exported != native:
+        fail(f"the exported save ({len(exported)} bytes) differs from the native console's ({len(native)} bytes)")
+    print(f"browser test passed: the exported {NAME}.kst is the native console's, {len(native)} bytes; "
+          f"{DESKTOP_NAME}.kst from the native console was imported and loaded; screenshots in {SHOTS}")
+
+
+main()

@@ -1,0 +1,332 @@
+// The browser's face over the game: the page (web/page/kestrava.js) sends the
+// player's events through these functions and draws what kv_frame describes,
+// the loaded screens with their controls, as the desktop game draws them.
+// Pictures go over once each (kv_picture), sound commands as they are made
+// (kv_sounds). Strings in and out are UTF-8; a returned string lives until
+// the next call.
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "file_picture_importer.h"
+#include "game.h"
+#include "ui/host.h"
+
+namespace kestrava {
+namespace {
+
+// Sound commands for the page to play, in order.
+class PageSoundBackend : public SoundBackend {
+public:
+    bool open(const std::string& alias, const std::string& path) override {
+        std::error_code ec;
+        if (std::filesystem::file_size(path, ec) == 0 || ec) return false;
+        events.push_back({"open", alias, path});
+        return true;
+    }
+    void play(const std::string& alias) override { events.push_back({"play", alias, ""}); }
+    void stop(const std::string& alias) override { events.push_back({"stop", alias, ""}); }
+    void close(const std::string& alias) override { events.push_back({"close", alias, ""}); }
+
+    struct Event {
+        std::string what, alias, path;
+    };
+    std::vector<Event> events;
+};
+
+struct WebGame {
+    explicit WebGame(const GameFolder& f) : folder(f), random(clock), sound(folder, backend), game(folder, random, sound) {
+        game.importer = &importer;
+    }
+    GameFolder folder;
+    Clock clock;
+    Random random;
+    PageSoundBackend backend;
+    Sound sound;
+    FilePictureImporter importer;
+    Game game;
+};
+
+std::unique_ptr<WebGame> g_game;
+std::string g_out;
+
+// The pictures the page has been told of, by the id it knows them by; each
+// is kept, so that no other picture can take its place in memory.
+struct Shown {
+    int id;
+    std::shared_ptr<const PictureData> data;
+    int width, height;
+};
+std::map<const PictureData*, Shown> g_pictures;
+std::map<int, const PictureData*> g_pictureIds;
+
+class Json {
+public:
+    Json& str(std::string_view s) {
+        out_ += '"';
+        for (unsigned char c : s) {
+            if (c == '"' || c == '\\') out_ += '\\', out_ += static_cast<char>(c);
+            else if (c == '\n') out_ += "\\n";
+            else if (c == '\r') out_ += "\\r";
+            else if (c == '\t') out_ += "\\t";
+            else if (c < 0x20) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                out_ += buf;
+            } else out_ += static_cast<char>(c);
+        }
+        out_ += '"';
+        return *this;
+    }
+    Json& key(std::string_view k) {
+        comma();
+        str(k);
+        out_ += ':';
+        first_ = true;
+        return *this;
+    }
+    Json& num(double n) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.17g", n);
+        out_ += buf;
+        first_ = false;
+        return *this;
+    }
+    Json& boolean(bool b) {
+        out_ += b ? "true" : "false";
+        first_ = false;
+        return *this;
+    }
+    // One string of an array.
+    Json& item(std::string_view s) {
+        comma();
+        str(s);
+        return *this;
+    }
+    Json& text(std::string_view s) {
+        str(s);
+        first_ = false;
+        return *this;
+    }
+    Json& open(char c) {
+        comma();
+        out_ += c;
+        first_ = true;
+        return *this;
+    }
+    Json& close(char c) {
+        out_ += c;
+        first_ = false;
+        return *this;
+    }
+    std::string take() { return std::move(out_); }
+
+private:
+    void comma() {
+        if (!first_) out_ += ',';
+        first_ = false;
+    }
+    std::string out_;
+    bool first_ = true;
+};
+
+int pictureId(const Picture& p) {
+    if (p.isEmpty()) return 0;
+    auto it = g_pictures.find(p.data.get());
+    if (it != g_pictures.end()) return it->second.id;
+    const int id = static_cast<int>(g_pictures.size()) + 1;
+    g_pictures[p.data.get()] = Shown{id, p.data, p.width, p.height};
+    g_pictureIds[id] = p.data.get();
+    return id;
+}
+
+void colour(Json& j, const char* name, const std::optional<Rgb>& c) {
+    if (c) j.key(name).num(*c);
+}
+
+const char* typeName(ControlType t) {
+    switch (t) {
+    case ControlType::Button: return "button";
+    case ControlType::Label: return "label";
+    case ControlType::OptionButton: return "option";
+    case ControlType::CheckBox: return "check";
+    case ControlType::Frame: return "frame";
+    case ControlType::TextBox: return "text";
+    case ControlType::ComboBox: return "combo";
+    case ControlType::ListBox: return "list";
+    case ControlType::PictureBox: return "picture";
+    case ControlType::Image: return "image";
+    case ControlType::Gauge: return "gauge";
+    case ControlType::Timer: return "timer";
+    }
+    return "label";
+}
+
+void describe(Json& j, const Control& c) {
+    j.open('{');
+    j.key("name").text(c.name()).key("type").text(typeName(c.type()));
+    j.key("x").num(c.geometry.x).key("y").num(c.geometry.y).key("w").num(c.geometry.w).key("h").num(c.geometry.h);
+    if (c.container) j.key("in").text(c.container->name());
+    j.key("caption").text(c.caption).key("visible").boolean(c.visible).key("enabled").boolean(c.enabled);
+    colour(j, "fore", c.foreColor);
+    colour(j, "back", c.backColor);
+    j.key("bold").boolean(c.bold).key("size").num(c.fontSize);
+    j.key("align").text(c.align == Align::Center ? "center" : c.align == Align::Right ? "right" : "left");
+    j.key("border").boolean(c.border);
+    j.key("pulse").num(c.pulseCount).key("pulseKind").text(c.pulseKind).key("pace").num(c.paceMs);
+    switch (c.type()) {
+    case ControlType::Button:
+        if (const auto& d = static_cast<const Button&>(c).fileDialog) j.key("file").open('{').key("target").text(d->target).key("filter").text(d->filter).close('}');
+        break;
+    case ControlType::OptionButton: {
+        const auto& o = static_cast<const OptionButton&>(c);
+        j.key("chosen").boolean(o.chosen()).key("group").num(o.group);
+        break;
+    }
+    case ControlType::CheckBox: j.key("checked").boolean(static_cast<const CheckBox&>(c).checked); break;
+    case ControlType::TextBox: {
+        const auto& t = static_cast<const TextBox&>(c);
+        j.key("text").text(t.text).key("multiLine").boolean(t.multiLine).key("readOnly").boolean(t.readOnly).key("maxLength").num(t.maxLength);
+        break;
+    }
+    case ControlType::ComboBox:
+    case ControlType::ListBox: {
+        const auto& l = static_cast<const ListControl&>(c);
+        j.key("items").open('[');
+        for (const auto& item : l.items) j.item(item);
+        j.close(']');
+        j.key("chosen").num(l.chosen).key("listOnly").boolean(l.listOnly);
+        break;
+    }
+    case ControlType::PictureBox:
+    case ControlType::Image: {
+        const auto& p = static_cast<const PictureBox&>(c);
+        j.key("picture").num(pictureId(p.picture)).key("stretch").boolean(p.stretch);
+        if (!p.picture.isEmpty()) j.key("pw").num(p.picture.width).key("ph").num(p.picture.height);
+        break;
+    }
+    case ControlType::Gauge: {
+        const auto& g = static_cast<const Gauge&>(c);
+        j.key("value").num(g.value).key("maximum").num(g.maximum);
+        break;
+    }
+    case ControlType::Timer: j.key("interval").num(static_cast<const Timer&>(c).interval); break;
+    default: break;
+    }
+    j.close('}');
+}
+
+const char* answer(const Status& s) {
+    g_out = s ? "" : s.error();
+    return g_out.c_str();
+}
+
+}  // namespace
+}  // namespace kestrava
+
+using namespace kestrava;
+
+extern "C" {
+
+// Starts the game on the player's folder and the data folder (paths of
+// emscripten's file system); a seed of 0 or below seeds from the clock.
+// Gives "" or why the game cannot start.
+EMSCRIPTEN_KEEPALIVE const char* kv_start(const char* playerDir, const char* dataDir, double seed) {
+    GameFolder folder(playerDir, dataDir);
+    if (auto missing = folder.missingData()) return (g_out = *missing).c_str();
+    std::error_code ec;
+    std::filesystem::create_directories(playerDir, ec);
+    g_game = std::make_unique<WebGame>(folder);
+    if (seed > 0) g_game->random.seed(static_cast<unsigned long long>(seed));
+    g_game->game.start();
+    g_out.clear();
+    return g_out.c_str();
+}
+
+// The loaded screens in their order, with their controls.
+EMSCRIPTEN_KEEPALIVE const char* kv_frame() {
+    Json j;
+    j.open('{');
+    j.key("ended").boolean(!g_game || g_game->game.host.ended());
+    j.key("screens").open('[');
+    if (g_game)
+        for (const Screen* s : g_game->game.host.screens()) {
+            j.open('{');
+            j.key("name").text(s->name()).key("caption").text(s->caption);
+            j.key("w").num(s->width).key("h").num(s->height);
+            j.key("visible").boolean(s->visible).key("enabled").boolean(s->enabled);
+            j.key("borderless").boolean(s->borderless).key("closeBox").boolean(s->closeBox || s->cancelButton);
+            colour(j, "back", s->backColor);
+            j.key("background").num(pictureId(s->background));
+            j.key("controls").open('[');
+            for (const Control* c : s->controls()) describe(j, *c);
+            j.close(']');
+            j.close('}');
+        }
+    j.close(']');
+    j.close('}');
+    g_out = j.take();
+    return g_out.c_str();
+}
+
+// A picture the frame named: its width, height and 0xAARRGGBB pixels, row by
+// row, at the returned address (w × h words after two words of size).
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* kv_picture(int id) {
+    static std::vector<std::uint32_t> out;
+    out.clear();
+    auto it = g_pictureIds.find(id);
+    if (it == g_pictureIds.end()) return nullptr;
+    const Shown& shown = g_pictures.at(it->second);
+    out.push_back(static_cast<std::uint32_t>(shown.width));
+    out.push_back(static_cast<std::uint32_t>(shown.height));
+    const Pixels& pixels = shown.data->pixels();
+    out.insert(out.end(), pixels.begin(), pixels.end());
+    return out.data();
+}
+
+// The sound commands since the last call, one a line: "open ALIAS PATH",
+// "play ALIAS", "stop ALIAS", "close ALIAS".
+EMSCRIPTEN_KEEPALIVE const char* kv_sounds() {
+    g_out.clear();
+    if (!g_game) return g_out.c_str();
+    for (const auto& e : g_game->backend.events) {
+        g_out += e.what + " " + e.alias;
+        if (!e.path.empty()) g_out += " " + e.path;
+        g_out += "\n";
+    }
+    g_game->backend.events.clear();
+    return g_out.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* kv_click(const char* screen, const char* control) {
+    return answer(g_game->game.host.click(screen, control));
+}
+EMSCRIPTEN_KEEPALIVE const char* kv_type(const char* screen, const char* control, const char* text) {
+    return answer(g_game->game.host.type(screen, control, text));
+}
+EMSCRIPTEN_KEEPALIVE const char* kv_choose(const char* screen, const char* control, int index) {
+    return answer(g_game->game.host.chooseIndex(screen, control, index));
+}
+EMSCRIPTEN_KEEPALIVE const char* kv_activate(const char* screen, const char* control) {
+    return answer(g_game->game.host.activate(screen, control));
+}
+EMSCRIPTEN_KEEPALIVE const char* kv_key(const char* screen, const char* key) {
+    return answer(g_game->game.host.key(screen, key));
+}
+EMSCRIPTEN_KEEPALIVE const char* kv_tick(const char* screen, const char* timer) {
+    auto fired = g_game->game.host.tick(screen, timer, 1);
+    g_out = fired ? "" : fired.error();
+    return g_out.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* kv_window_close(const char* screen) {
+    return answer(g_game->game.host.windowClose(screen));
+}
+
+}  // extern "C"

@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""Serves the built site on this machine, as a static host would:
+
+    serve.py SITE_DIR [PORT]
+
+Files are sent compressed (gzip) when the browser takes it, as common static
+hosts send them, with the types browsers need for WebAssembly. Prints the
+address to open. For playing and testing on this machine only: the site
+itself is static files, which any web server can serve.
+"""
+import functools
+import gzip
+import http.server
+import io
+import os
+import sys
+
+COMPRESSED = {".html", ".js", ".css", ".wasm", ".data", ".json", ".txt", ".svg"}
+
+
+class Handler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
+                          **{".wasm": "application/wasm", ".js": "text/javascript", ".woff2": "font/woff2",
+                             ".ogg": "audio/ogg", ".data": "application/octet-stream"})
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path):
+            path = os.path.join(path, "index.html")
+        ext = os.path.splitext(path)[1]
+        if ext not in COMPRESSED or "gzip" not in self.headers.get("Accept-Encoding", "") or not os.path.isfile(path):
+            return super().send_head()
+        with open(path, "rb") as f:
+            body = gzip.compress(f.read(), 6)
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(body)))
+        self.send_header("Cache-Control", "no-cache")
+        self.end_headers()
+        return io.BytesIO(body)
+
+    def log_message(self, *args):
+        pass
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit("usage: serve.py SITE_DIR [PORT]")
+    port = int(sys.argv[2]) if len(sys.argv) > 2 else 8040
+    handler = functools.partial(Handler, directory=sys.argv[1])
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+    print(f"Kestrava: open http://127.0.0.1:{server.server_address[1]}/ (Ctrl+C ends)", flush=True)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+
+
+main()
