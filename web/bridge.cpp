@@ -151,27 +151,9 @@ void colour(Json& j, const char* name, const std::optional<Rgb>& c) {
     if (c) j.key(name).num(*c);
 }
 
-const char* typeName(ControlType t) {
-    switch (t) {
-    case ControlType::Button: return "button";
-    case ControlType::Label: return "label";
-    case ControlType::OptionButton: return "option";
-    case ControlType::CheckBox: return "check";
-    case ControlType::Frame: return "frame";
-    case ControlType::TextBox: return "text";
-    case ControlType::ComboBox: return "combo";
-    case ControlType::ListBox: return "list";
-    case ControlType::PictureBox: return "picture";
-    case ControlType::Image: return "image";
-    case ControlType::Gauge: return "gauge";
-    case ControlType::Timer: return "timer";
-    }
-    return "label";
-}
-
 void describe(Json& j, const Control& c) {
     j.open('{');
-    j.key("name").text(c.name()).key("type").text(typeName(c.type()));
+    j.key("name").text(c.name()).key("type").text(controlKindName(c.type()));
     j.key("x").num(c.geometry.x).key("y").num(c.geometry.y).key("w").num(c.geometry.w).key("h").num(c.geometry.h);
     if (c.container) j.key("in").text(c.container->name());
     j.key("caption").text(c.caption).key("visible").boolean(c.visible).key("enabled").boolean(c.enabled);

@@ -103,24 +103,6 @@ std::string getProperty(const Control& c, const std::string& suffix) {
     throw Failure{"unknown property " + suffix};
 }
 
-const char* kindName(ControlType type) {
-    switch (type) {
-    case ControlType::Button: return "button";
-    case ControlType::Label: return "label";
-    case ControlType::OptionButton: return "option";
-    case ControlType::CheckBox: return "check";
-    case ControlType::Frame: return "frame";
-    case ControlType::TextBox: return "text";
-    case ControlType::ComboBox: return "combo";
-    case ControlType::ListBox: return "list";
-    case ControlType::PictureBox: return "picture";
-    case ControlType::Image: return "image";
-    case ControlType::Gauge: return "gauge";
-    case ControlType::Timer: return "timer";
-    }
-    return "control";
-}
-
 // A control as a player meets it: hidden or disabled when it, or a frame it
 // sits in, is.
 bool shown(const Control& c) {
@@ -147,7 +129,7 @@ bool takesClicks(const Control& c) {
 // One line of the controls command: name, kind, visible, enabled, the marks
 // "click" and "readonly", then a list's items each after a tab.
 std::string describeControl(const Control& c) {
-    std::string line = c.name() + " " + kindName(c.type());
+    std::string line = c.name() + " " + controlKindName(c.type());
     line += shown(c) ? " visible" : " hidden";
     line += usable(c) ? " enabled" : " disabled";
     if (takesClicks(c)) line += " click";

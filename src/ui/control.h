@@ -19,6 +19,11 @@ enum class ControlType {
     Button, Label, OptionButton, CheckBox, Frame, TextBox, ComboBox, ListBox, PictureBox, Image, Gauge, Timer
 };
 
+// The kind's short name, as the console lists controls and the page
+// describes them: "button", "label", "option", "check", "frame", "text",
+// "combo", "list", "picture", "image", "gauge", "timer".
+const char* controlKindName(ControlType type);
+
 enum class Align { Left, Center, Right };
 
 struct Rect {

@@ -4,6 +4,24 @@
 
 namespace kestrava {
 
+const char* controlKindName(ControlType type) {
+    switch (type) {
+    case ControlType::Button: return "button";
+    case ControlType::Label: return "label";
+    case ControlType::OptionButton: return "option";
+    case ControlType::CheckBox: return "check";
+    case ControlType::Frame: return "frame";
+    case ControlType::TextBox: return "text";
+    case ControlType::ComboBox: return "combo";
+    case ControlType::ListBox: return "list";
+    case ControlType::PictureBox: return "picture";
+    case ControlType::Image: return "image";
+    case ControlType::Gauge: return "gauge";
+    case ControlType::Timer: return "timer";
+    }
+    return "control";
+}
+
 Control::Control(Screen& owner, ControlType type, std::string name, Rect g, std::string caption)
     : geometry(g), caption(std::move(caption)), owner_(owner), type_(type), name_(std::move(name)) {
     owner.adopt(this);

@@ -126,6 +126,22 @@ class Player:
         self.d.save_screenshot(os.path.join(SHOTS, name + ".png"))
 
 
+def start_monster(p, width_height, kind=None):
+    """From the title (shot) through the opening to the main screen (shot)."""
+    p.window("Title")
+    p.shot("Title-" + width_height)
+    p.click("Title", "Command1")
+    p.window("Openings")
+    p.key(Keys.ESCAPE)
+    p.window("NewMonsters")
+    p.type("NewMonsters", "TextName", NAME)
+    if kind:
+        p.choose("NewMonsters", "ComboKind", kind)
+    p.click("NewMonsters", "Command1")
+    p.window("BringUp")
+    p.shot("BringUp-" + width_height)
+
+
 def native_save(moves, name, seed):
     """The save the native console leaves after the moves."""
     folder = tempfile.mkdtemp(prefix="kestrava-browser-native-")
@@ -159,17 +175,7 @@ def play(address, downloads):
     p = Player(d)
     try:
         d.get(address + "?seed=7")
-        p.window("Title")
-        p.shot("Title-1280x800")
-        p.click("Title", "Command1")
-        p.window("Openings")
-        p.key(Keys.ESCAPE)
-        p.window("NewMonsters")
-        p.type("NewMonsters", "TextName", NAME)
-        p.choose("NewMonsters", "ComboKind", "鳥族")
-        p.click("NewMonsters", "Command1")
-        p.window("BringUp")
-        p.shot("BringUp-1280x800")
+        start_monster(p, "1280x800", "鳥族")
         if NAME not in p.text("BringUp", "MName"):
             fail("the main screen does not name " + NAME)
         p.click("BringUp", "BringMenu")
@@ -259,16 +265,7 @@ def phone_shots(address):
     p = Player(d)
     try:
         d.get(address + "?seed=7")
-        p.window("Title")
-        p.shot("Title-844x390")
-        p.click("Title", "Command1")
-        p.window("Openings")
-        p.key(Keys.ESCAPE)
-        p.window("NewMonsters")
-        p.type("NewMonsters", "TextName", NAME)
-        p.click("NewMonsters", "Command1")
-        p.window("BringUp")
-        p.shot("BringUp-844x390")
+        start_monster(p, "844x390")
         p.click("BringUp", "BringOut")
         p.click("GoOut", "IzumiCity")
         p.click("GoingTown", "Command4")
