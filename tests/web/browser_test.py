@@ -26,7 +26,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
-SITE, CONSOLE, WORK = sys.argv[1:4]
+SITE, CONSOLE, WORK = (sys.argv[1:4] + ["", "", ""])[:3]
 SHOTS = os.path.join(WORK, "screenshots")
 NAME = "ヒナタ"
 
@@ -295,4 +295,5 @@ def main():
           f"{DESKTOP_NAME}.kst from the native console was imported and loaded; screenshots in {SHOTS}")
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -28,6 +28,9 @@
   const windows = new Map(); // screen name -> {root, client, views, shown}
   let order = [];            // screen names, bottom first
   const timers = new Map();  // "screen/timer" -> {id, interval}
+  // Each tick's timer, interval and time, kept when the page is opened with
+  // ?ticks=1 (web/tools/measure.py reads it).
+  const tickLog = params.get('ticks') ? (window.kestravaTicks = []) : null;
   const pictures = new Map();// picture id -> canvas with its pixels
   let scale = 1;
 
@@ -485,6 +488,7 @@
         if (t) clearInterval(t.id);
         const screen = s.name, name = c.name;
         timers.set(key, {interval: interval, id: setInterval(function () {
+          if (tickLog) tickLog.push([key, interval, performance.now()]);
           send(function () { core.tick(screen, name); });
         }, interval)});
       }
@@ -533,6 +537,14 @@
     if (newlyShown) {
       raise(newlyShown);
       focusFirst(windows.get(newlyShown));
+      if (window.kestravaFirstFrame === undefined) {
+        // When the first window, with its fonts, reaches the screen (ms since
+        // the page was asked for): what web/tools/measure.py reads.
+        window.kestravaFirstFrame = null;
+        document.fonts.ready.then(function () {
+          requestAnimationFrame(function () { window.kestravaFirstFrame = performance.now(); });
+        });
+      }
     }
     stack();
     layout();
