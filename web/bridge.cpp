@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -57,15 +58,15 @@ struct WebGame {
 std::unique_ptr<WebGame> g_game;
 std::string g_out;
 
-// The pictures the page has been told of, by the id it knows them by; each
-// is kept, so that no other picture can take its place in memory.
-struct Shown {
-    int id;
-    std::shared_ptr<const PictureData> data;
+// The pictures the page has been told of, by the id it knows them by. Each
+// is held weakly: a picture the game lets go of is freed, and should another
+// picture come to its address later, that one gets an id of its own.
+struct Known {
+    std::weak_ptr<const PictureData> data;
     int width, height;
 };
-std::map<const PictureData*, Shown> g_pictures;
-std::map<int, const PictureData*> g_pictureIds;
+std::vector<Known> g_known;  // by id - 1
+std::map<const PictureData*, int> g_ids;
 
 class Json {
 public:
@@ -139,11 +140,11 @@ private:
 
 int pictureId(const Picture& p) {
     if (p.isEmpty()) return 0;
-    auto it = g_pictures.find(p.data.get());
-    if (it != g_pictures.end()) return it->second.id;
-    const int id = static_cast<int>(g_pictures.size()) + 1;
-    g_pictures[p.data.get()] = Shown{id, p.data, p.width, p.height};
-    g_pictureIds[id] = p.data.get();
+    auto it = g_ids.find(p.data.get());
+    if (it != g_ids.end() && !g_known[it->second - 1].data.expired()) return it->second;
+    g_known.push_back(Known{p.data, p.width, p.height});
+    const int id = static_cast<int>(g_known.size());
+    g_ids[p.data.get()] = id;
     return id;
 }
 
@@ -258,18 +259,27 @@ EMSCRIPTEN_KEEPALIVE const char* kv_frame() {
     return g_out.c_str();
 }
 
-// A picture the frame named: its width, height and 0xAARRGGBB pixels, row by
-// row, at the returned address (w × h words after two words of size).
+// A picture the frame named: its width and height, then its pixels row by
+// row as R, G, B, A bytes, at the returned address (two words of size, then
+// w × h × 4 bytes); none for a picture the game no longer holds.
 EMSCRIPTEN_KEEPALIVE const std::uint32_t* kv_picture(int id) {
     static std::vector<std::uint32_t> out;
     out.clear();
-    auto it = g_pictureIds.find(id);
-    if (it == g_pictureIds.end()) return nullptr;
-    const Shown& shown = g_pictures.at(it->second);
-    out.push_back(static_cast<std::uint32_t>(shown.width));
-    out.push_back(static_cast<std::uint32_t>(shown.height));
-    const Pixels& pixels = shown.data->pixels();
-    out.insert(out.end(), pixels.begin(), pixels.end());
+    if (id < 1 || id > static_cast<int>(g_known.size())) return nullptr;
+    const Known& known = g_known[id - 1];
+    const auto data = known.data.lock();
+    if (!data) return nullptr;
+    const Pixels& pixels = data->pixels();
+    out.reserve(2 + pixels.size());
+    out.push_back(static_cast<std::uint32_t>(known.width));
+    out.push_back(static_cast<std::uint32_t>(known.height));
+    for (const std::uint32_t argb : pixels) {
+        const std::uint8_t rgba[4] = {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+                                      static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24)};
+        std::uint32_t word;
+        std::memcpy(&word, rgba, 4);
+        out.push_back(word);
+    }
     return out.data();
 }
 

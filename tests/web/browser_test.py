@@ -30,28 +30,53 @@ SITE, CONSOLE, WORK = (sys.argv[1:4] + ["", "", ""])[:3]
 SHOTS = os.path.join(WORK, "screenshots")
 NAME = "ヒナタ"
 
-# The same moves through the native console.
-MOVES = f"""click Title.Command1
-key Openings Escape
-type NewMonsters.TextName {NAME}
-choose NewMonsters.ComboKind 鳥族
-click NewMonsters.Command1
-click BringUp.BringMenu
-click EMenu1.KYL
-click EMenu1.GO
-click BringUp.Extras
-click ExtrasS.OptionD
-click ExtrasS.Command1
-click BringUp.BringOut
-click GoOut.IzumiCity
-click GoingTown.Command4
-click GoingArena.Command1
-click Fighting.Command1
-tick Fighting.Timer1 100000
-click GoingArena.Command4
-click GoingTown.ToTheHome
-click BringUp.Save
-"""
+# The player's moves, played through the page and, as a script, through
+# the native console: (what, screen, control, text). "shot" is a
+# screenshot in the page; "bout" lets a battle play itself out (the page
+# waits for its timer, the console ticks it through).
+OPENING = [
+    ("shot", "Title"),
+    ("click", "Title", "Command1"),
+    ("key", "Openings", "Escape"),
+    ("type", "NewMonsters", "TextName", NAME),
+]
+NEW_MONSTER = [
+    ("click", "NewMonsters", "Command1"),
+    ("shot", "BringUp"),
+]
+TO_THE_ARENA = [
+    ("click", "BringUp", "BringOut"),
+    ("click", "GoOut", "IzumiCity"),
+    ("click", "GoingTown", "Command4"),
+    ("click", "GoingArena", "Command1"),
+    ("click", "Fighting", "Command1"),
+    ("shot", "Fighting"),
+]
+MOVES = OPENING + [("choose", "NewMonsters", "ComboKind", "鳥族")] + NEW_MONSTER + [
+    ("click", "BringUp", "BringMenu"),
+    ("click", "EMenu1", "KYL"),
+    ("click", "EMenu1", "GO"),
+    ("click", "BringUp", "Extras"),
+    ("click", "ExtrasS", "OptionD"),
+    ("click", "ExtrasS", "Command1"),
+] + TO_THE_ARENA + [
+    ("bout", "Fighting"),
+    ("click", "GoingArena", "Command4"),
+    ("click", "GoingTown", "ToTheHome"),
+    ("click", "BringUp", "Save"),
+]
+
+
+def console_script(moves):
+    lines = []
+    for what, screen, *rest in moves:
+        if what in ("click", "type", "choose"):
+            lines.append(f"{what} {screen}.{' '.join(rest)}")
+        elif what == "key":
+            lines.append(f"key {screen} {rest[0]}")
+        elif what == "bout":
+            lines.append(f"tick {screen}.Timer1 100000")
+    return "".join(line + "\n" for line in lines)
 
 
 def fail(what):
@@ -126,20 +151,30 @@ class Player:
         self.d.save_screenshot(os.path.join(SHOTS, name + ".png"))
 
 
-def start_monster(p, width_height, kind=None):
-    """From the title (shot) through the opening to the main screen (shot)."""
-    p.window("Title")
-    p.shot("Title-" + width_height)
-    p.click("Title", "Command1")
-    p.window("Openings")
-    p.key(Keys.ESCAPE)
-    p.window("NewMonsters")
-    p.type("NewMonsters", "TextName", NAME)
-    if kind:
-        p.choose("NewMonsters", "ComboKind", kind)
-    p.click("NewMonsters", "Command1")
-    p.window("BringUp")
-    p.shot("BringUp-" + width_height)
+def play_moves(p, moves, size):
+    """Plays the moves in the page, each once its screen is shown."""
+    for what, screen, *rest in moves:
+        p.window(screen)
+        if what == "shot":
+            if screen == "Fighting":
+                time.sleep(1.0)  # a few blows in
+            p.shot(f"{screen}-{size}")
+        elif what == "click":
+            p.click(screen, rest[0])
+        elif what == "key":
+            p.key(getattr(Keys, rest[0].upper()))
+        elif what == "type":
+            p.type(screen, *rest)
+        elif what == "choose":
+            p.choose(screen, *rest)
+        elif what == "bout":
+            WebDriverWait(p.d, 120, poll_frequency=0.1).until(
+                lambda drv: not drv.find_elements(By.CSS_SELECTOR, f'.window[data-screen="{screen}"]'))
+
+
+def start_monster(p, size):
+    """From the title through the opening to the main screen."""
+    play_moves(p, OPENING + NEW_MONSTER, size)
 
 
 def native_save(moves, name, seed):
@@ -160,60 +195,52 @@ def native_save(moves, name, seed):
 
 # A monster the desktop game made and saved, to be imported in the browser.
 DESKTOP_NAME = "ポチ"
-DESKTOP_MOVES = f"""click Title.Command1
-key Openings Escape
-type NewMonsters.TextName {DESKTOP_NAME}
-choose NewMonsters.ComboKind 竜族
-click NewMonsters.Command1
-set Money 4321
+DESKTOP_MOVES = console_script([
+    ("click", "Title", "Command1"),
+    ("key", "Openings", "Escape"),
+    ("type", "NewMonsters", "TextName", DESKTOP_NAME),
+    ("choose", "NewMonsters", "ComboKind", "竜族"),
+    ("click", "NewMonsters", "Command1"),
+]) + """set Money 4321
 click BringUp.Save
 """
+
+
+def title_picture(d):
+    return d.execute_script("""return Array.from(document.querySelectorAll('.window[data-screen="Title"] canvas'))
+        .some(function (c) { return c.dataset.picture && c.dataset.picture !== '0' && c.width > 0; })""")
 
 
 def play(address, downloads):
     d = browser(downloads, 1280, 800)
     p = Player(d)
     try:
+        # The rest of the game's data does not come at first: the title,
+        # which came with the core, shows its picture all the same, and the
+        # player's first click waits behind the progress bar until it has.
+        d.execute_cdp_cmd("Network.enable", {})
+        d.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*kestrava-rest.data"]})
         d.get(address + "?seed=7")
-        start_monster(p, "1280x800", "鳥族")
+        p.window("Title")
+        if not title_picture(d):
+            fail("the title shows no picture before the rest of the data has come")
+        play_moves(p, MOVES[1:2], "1280x800")  # the title's shot is taken after the reload
+        WebDriverWait(d, 10).until(lambda drv: "読みこめません" in drv.find_element(By.ID, "message").text)
+        if not d.find_element(By.ID, "loading").is_displayed() or d.find_elements(By.CSS_SELECTOR, '.window[data-screen="Openings"]'):
+            fail("the click on the title did not wait for the rest of the data")
+        d.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+        play_moves(p, MOVES[2:-1], "1280x800")
         if NAME not in p.text("BringUp", "MName"):
             fail("the main screen does not name " + NAME)
-        p.click("BringUp", "BringMenu")
-        p.window("EMenu1")
-        p.click("EMenu1", "KYL")
-        p.click("EMenu1", "GO")
-        p.window("BringUp")
-        p.click("BringUp", "Extras")
-        p.window("ExtrasS")
-        p.click("ExtrasS", "OptionD")
-        p.click("ExtrasS", "Command1")
-        p.window("BringUp")
-        p.click("BringUp", "BringOut")
-        p.window("GoOut")
-        p.click("GoOut", "IzumiCity")
-        p.window("GoingTown")
-        p.click("GoingTown", "Command4")
-        p.window("GoingArena")
-        p.click("GoingArena", "Command1")
-        p.window("Fighting")
-        p.click("Fighting", "Command1")
-        time.sleep(1.0)
-        p.shot("Fighting-1280x800")
-        # The bout plays itself out on its timer; the arena comes back.
-        WebDriverWait(d, 120, poll_frequency=0.1).until(
-            lambda drv: not drv.find_elements(By.CSS_SELECTOR, '.window[data-screen="Fighting"]'))
-        p.window("GoingArena")
-        p.click("GoingArena", "Command4")
-        p.window("GoingTown")
-        p.click("GoingTown", "ToTheHome")
-        p.window("BringUp")
+        if d.find_element(By.ID, "message").text:
+            fail("a message is left once the data has come: " + d.find_element(By.ID, "message").text)
         p.click("BringUp", "Save")
         WebDriverWait(d, 10).until(lambda drv: "保存完了" in p.text("BringUp", "Labeling"))
         # The browser's store has the save once the page says nothing is left to write.
         WebDriverWait(d, 10).until(lambda drv: drv.execute_script("return window.kestravaStored && window.kestravaStored()"))
 
         d.refresh()
-        p.window("Title")
+        play_moves(p, [MOVES[0]], "1280x800")
         p.click("Title", "Command2")
         p.window("MonsterLoad")
         saves = Select(p.control("MonsterLoad", "Saves"))
@@ -266,13 +293,7 @@ def phone_shots(address):
     try:
         d.get(address + "?seed=7")
         start_monster(p, "844x390")
-        p.click("BringUp", "BringOut")
-        p.click("GoOut", "IzumiCity")
-        p.click("GoingTown", "Command4")
-        p.click("GoingArena", "Command1")
-        p.click("Fighting", "Command1")
-        time.sleep(1.0)
-        p.shot("Fighting-844x390")
+        play_moves(p, TO_THE_ARENA, "844x390")
     finally:
         d.quit()
 
@@ -288,7 +309,7 @@ def main():
         phone_shots(address)
     finally:
         server.terminate()
-    native = native_save(MOVES, NAME, 7)
+    native = native_save(console_script(MOVES), NAME, 7)
     if exported != native:
         fail(f"the exported save ({len(exported)} bytes) differs from the native console's ({len(native)} bytes)")
     print(f"browser test passed: the exported {NAME}.kst is the native console's, {len(native)} bytes; "

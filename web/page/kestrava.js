@@ -14,7 +14,6 @@
   const params = new URLSearchParams(location.search);
   const PLAYER = '/player';
   const DATA = '/data';
-  const LOCK = 'kestrava-player-folder';
   const TOOLS_HEIGHT = 26;
 
   const desktop = document.getElementById('desktop');
@@ -31,7 +30,10 @@
   // Each tick's timer, interval and time, kept when the page is opened with
   // ?ticks=1 (web/tools/measure.py reads it).
   const tickLog = params.get('ticks') ? (window.kestravaTicks = []) : null;
-  const pictures = new Map();// picture id -> canvas with its pixels
+  // Picture id -> its pixels, for the pictures that the loaded screens
+  // show; the others are let go after each refresh.
+  const pictures = new Map();
+  const picturesNamed = new Set();
   let scale = 1;
 
   function say(text) {
@@ -46,47 +48,45 @@
     if (text) loadingText.textContent = text;
   }
 
-  // One tab at a time on the browser's player folder: a second one says so
-  // and plays nothing, as a second game on one folder does on the desktop.
-  function holdTheFolder() {
-    if (!navigator.locks) return Promise.resolve(true);
-    return new Promise(function (resolve) {
-      navigator.locks.request(LOCK, {ifAvailable: true}, function (lock) {
-        if (!lock) {
-          resolve(false);
-          return undefined;
-        }
-        resolve(true);
-        return new Promise(function () {});  // held while the page lives
-      });
-    });
-  }
+  // The lock on the browser's player folder and whether an earlier visit
+  // stored one, both asked for by index.html as soon as it is read.
+  const folderHeld = window.kestravaFolderHeld;
+  const anythingStored = window.kestravaAnythingStored;
 
   window.Module = {
     noInitialRun: true,
-    preRun: [function () {
+    // As soon as the core's script has run: the player's folder is read
+    // from the browser's store while the WebAssembly is still compiling.
+    preInit: [function () {
+      // The folders of the data that comes after the title are there from
+      // the start, as the game looks for them before anything else.
+      FS.mkdirTree(DATA + '/Skill');
+      FS.mkdirTree(DATA + '/gif');
       FS.mkdir(PLAYER);
       FS.mount(IDBFS, {}, PLAYER);
       addRunDependency('player-folder');
-      FS.syncfs(true, function (err) {
-        if (err) say('ブラウザーの保存領域を読めませんでした。このままでは保存したデータが残りません。');
-        removeRunDependency('player-folder');
+      const read = function () { removeRunDependency('player-folder'); };
+      anythingStored.then(function (stored) {
+        if (!stored) return read();  // a first visit: nothing to read
+        FS.syncfs(true, function (err) {
+          if (err) say('ブラウザーの保存領域を読めませんでした。このままでは保存したデータが残りません。');
+          read();
+        });
       });
     }],
-    setStatus: function (text) {
-      const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
-      if (m) progress(Number(m[1]), Number(m[2]), 'データを読みこんでいます…');
+    onRuntimeInitialized: function () {
+      folderHeld.then(function (held) {
+        if (held) start();
+        else refuse();
+      });
     },
-    onRuntimeInitialized: start,
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
   };
 
-  function loadCore() {
-    const script = document.createElement('script');
-    script.src = 'kestrava-core.js';
-    script.onerror = function () { say('ゲームを読みこめませんでした。ページを読みこみ直して下さい。'); };
-    document.body.appendChild(script);
+  function refuse() {
+    loading.remove();
+    say('ブラウザーのプレイヤーのフォルダーは、ほかのタブで開いているKestravaが使っています。そちらを閉じてから読みこみ直して下さい。');
   }
 
   function start() {
@@ -106,21 +106,108 @@
     };
     const seed = Number(params.get('seed') || 0);
     const refused = core.start(PLAYER, DATA, seed);
-    loading.remove();
+    showLoading(false);
     if (refused) {
       say(refused);
       return;
     }
     started = true;
+    watchFolder();
     lastFolder = folderStamp();
     refresh();
+  }
+
+  // ---- The rest of the game's data ----------------------------------------
+
+  // The core comes with what the title shows; everything else is one more
+  // package (kestrava-rest.data, its index kestrava-rest.json), fetched as
+  // soon as the title is on the screen. An event that comes before it has
+  // waits behind the progress bar and then runs.
+  let rest = null;          // the fetch, once started
+  let restLoaded = false;
+  let held = [];            // events waiting for it, in order
+  let onRestLoaded = [];    // what else waits for it
+  let restFailures = 0;
+
+  function showLoading(shown) {
+    if (shown && !loading.isConnected) desktop.appendChild(loading);
+    loading.classList.toggle('over', shown);
+    loading.hidden = !shown;
+  }
+
+  function fetchBytes(url, size, onProgress) {
+    return fetch(url).then(function (response) {
+      if (!response.ok) throw new Error(url + ': ' + response.status);
+      if (!response.body || !response.body.getReader) return response.arrayBuffer().then(function (b) { return new Uint8Array(b); });
+      const reader = response.body.getReader();
+      const bytes = new Uint8Array(size);
+      let done = 0;
+      return (function read() {
+        return reader.read().then(function (part) {
+          if (part.done) {
+            if (done !== size) throw new Error(url + ': ' + done + ' of ' + size + ' bytes');
+            return bytes;
+          }
+          if (done + part.value.length > size) throw new Error(url + ': more than ' + size + ' bytes');
+          bytes.set(part.value, done);
+          done += part.value.length;
+          onProgress(done, size);
+          return read();
+        });
+      })();
+    });
+  }
+
+  function loadRest() {
+    if (rest) return rest;
+    rest = fetch('kestrava-rest.json').then(function (response) {
+      if (!response.ok) throw new Error('kestrava-rest.json: ' + response.status);
+      return response.json();
+    }).then(function (index) {
+      return fetchBytes('kestrava-rest.data', index.remote_package_size, function (done, total) {
+        progress(done, total, 'データを読みこんでいます…');
+      }).then(function (bytes) {
+        for (const file of index.files) {
+          FS.mkdirTree(file.filename.replace(/\/[^\/]*$/, ''));
+          // The file is a view on the package: no copy.
+          FS.writeFile(file.filename, bytes.subarray(file.start, file.end), {canOwn: true});
+        }
+      });
+    }).then(function () {
+      restLoaded = true;
+      showLoading(false);
+      const waiting = held;
+      held = [];
+      for (const what of waiting) send(what);
+      onRestLoaded.forEach(function (f) { f(); });
+      onRestLoaded = [];
+      if (message.dataset.rest) say('');
+      message.dataset.rest = '';
+    }, function (err) {
+      // Tried again after a while, a little longer each time; what waits
+      // for it goes on waiting.
+      console.warn(err);
+      rest = null;
+      restFailures += 1;
+      say('ゲームのデータを読みこめませんでした。通信を確かめて下さい。少したってから、もう一度読みこみます。');
+      message.dataset.rest = '1';
+      setTimeout(loadRest, Math.min(10000, 1000 * restFailures));
+    });
+    return rest;
   }
 
   // ---- Events -----------------------------------------------------------
 
   // Every event runs to its end in the game, then the page is drawn again.
+  // Until the rest of the game's data has come, events wait for it.
   function send(what) {
     if (!started) return;
+    if (!restLoaded) {
+      held.push(what);
+      showLoading(true);
+      loadRest();
+      return;
+    }
     what();
     refresh();
   }
@@ -162,39 +249,39 @@
     return '#' + (rgb >>> 0).toString(16).padStart(6, '0');
   }
 
-  function pictureCanvas(id) {
-    let canvas = pictures.get(id);
-    if (canvas) return canvas;
-    const at = core.picture(id) >>> 2;
-    const heap = HEAPU32;  // the core's memory as it stands now
-    const w = heap[at], h = heap[at + 1];
-    canvas = document.createElement('canvas');
-    canvas.width = w;
-    canvas.height = h;
-    const ctx = canvas.getContext('2d');
-    const image = ctx.createImageData(w, h);
-    const px = image.data;
-    for (let i = 0, n = w * h; i < n; ++i) {
-      const argb = heap[at + 2 + i];
-      px[4 * i] = (argb >>> 16) & 255;
-      px[4 * i + 1] = (argb >>> 8) & 255;
-      px[4 * i + 2] = argb & 255;
-      px[4 * i + 3] = argb >>> 24;
-    }
-    ctx.putImageData(image, 0, 0);
-    pictures.set(id, canvas);
-    return canvas;
+  // A picture's pixels, from the core's memory as it stands now.
+  function pictureImage(id) {
+    let image = pictures.get(id);
+    if (image) return image;
+    const at = core.picture(id);
+    if (!at) return null;
+    const w = HEAPU32[at >>> 2], h = HEAPU32[(at >>> 2) + 1];
+    image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, at + 8, w * h * 4).slice(), w, h);
+    pictures.set(id, image);
+    return image;
   }
 
+  let scratch = null;  // where a picture drawn at another size is put first
   function drawPicture(canvas, id, w, h) {
+    picturesNamed.add(id);
     if (canvas.dataset.picture === String(id) && canvas.width === w && canvas.height === h) return;
     canvas.dataset.picture = String(id);
     canvas.width = w;
     canvas.height = h;
+    const image = id ? pictureImage(id) : null;
+    if (!image) return;
     const ctx = canvas.getContext('2d');
+    if (image.width === w && image.height === h) {
+      ctx.putImageData(image, 0, 0);
+      return;
+    }
+    scratch = scratch || document.createElement('canvas');
+    scratch.width = image.width;
+    scratch.height = image.height;
+    scratch.getContext('2d').putImageData(image, 0, 0);
     ctx.imageSmoothingEnabled = false;
-    ctx.clearRect(0, 0, w, h);
-    if (id) ctx.drawImage(pictureCanvas(id), 0, 0, w, h);
+    ctx.drawImage(scratch, 0, 0, w, h);
+    scratch.width = scratch.height = 0;
   }
 
   // The element of a control, made once.
@@ -513,6 +600,7 @@
     }
     const loaded = new Set();
     let newlyShown = null;
+    picturesNamed.clear();
     for (const s of frame.screens) {
       loaded.add(s.name);
       let w = windows.get(s.name);
@@ -542,14 +630,18 @@
         // the page was asked for): what web/tools/measure.py reads.
         window.kestravaFirstFrame = null;
         document.fonts.ready.then(function () {
-          requestAnimationFrame(function () { window.kestravaFirstFrame = performance.now(); });
+          requestAnimationFrame(function () {
+            window.kestravaFirstFrame = performance.now();
+            setTimeout(loadRest, 0);
+          });
         });
       }
     }
+    pictures.forEach(function (canvas, id) { if (!picturesNamed.has(id)) pictures.delete(id); });
     stack();
     layout();
     syncTimers(frame);
-    persistIfChanged();
+    if (folderChanged) persistIfChanged();
   }
 
   function focusFirst(w) {
@@ -584,6 +676,32 @@
 
   let lastFolder = '';
   let syncing = false, again = false, storeFailed = false;
+  // Whether a file in the player's folder may have changed since it was last
+  // looked at: set by every write, rename and removal there, so that the
+  // events that change nothing there (a battle's ticks) cost no look.
+  let folderChanged = true;
+
+  function watchFolder() {
+    const mine = function (path) { return typeof path === 'string' && (path === PLAYER || path.startsWith(PLAYER + '/')); };
+    const watch = function (name, paths) {
+      const call = FS[name];
+      FS[name] = function () {
+        if (paths(arguments).some(mine)) folderChanged = true;
+        return call.apply(this, arguments);
+      };
+    };
+    const streamPath = function (stream) { return stream && stream.path; };
+    watch('open', function (a) { return [typeof a[0] === 'string' ? a[0] : '']; });
+    watch('write', function (a) { return [streamPath(a[0])]; });
+    watch('ftruncate', function (a) { return [streamPath(FS.getStream(a[0]))]; });
+    watch('truncate', function (a) { return [a[0]]; });
+    watch('rename', function (a) { return [a[0], a[1]]; });
+    watch('unlink', function (a) { return [a[0]]; });
+    watch('rmdir', function (a) { return [a[0]]; });
+    watch('mkdir', function (a) { return [a[0]]; });
+    watch('symlink', function (a) { return [a[1]]; });
+    watch('utime', function (a) { return [a[0]]; });
+  }
 
   // Whether every file of the player's folder is in the browser's store.
   window.kestravaStored = function () {
@@ -605,6 +723,7 @@
   }
 
   function persistIfChanged() {
+    folderChanged = false;
     const now = folderStamp();
     if (now === lastFolder) return;
     lastFolder = now;
@@ -691,6 +810,10 @@
   function decode(s) {
     if (!audio || s.buffer || s.decoding) return;
     let path = s.path;
+    if (path.startsWith(DATA + '/') && !restLoaded) {
+      onRestLoaded.push(function () { decode(s); });
+      return;
+    }
     if (/\.mid$/i.test(path)) path = path.replace(/^\/data\/Midi\//, 'music/').replace(/\.mid$/i, '.ogg');
     s.decoding = true;
     const bytes = path.startsWith('/') ? Promise.resolve(FS.readFile(path).slice().buffer)
@@ -740,12 +863,8 @@
 
   // ---- Go ----------------------------------------------------------------------
 
-  holdTheFolder().then(function (held) {
-    if (!held) {
-      loading.remove();
-      say('ブラウザーのプレイヤーのフォルダーは、ほかのタブで開いているKestravaが使っています。そちらを閉じてから読みこみ直して下さい。');
-      return;
-    }
-    loadCore();
+  // The core is kestrava-core.js, the next script of the page.
+  document.getElementById('core').addEventListener('error', function () {
+    say('ゲームを読みこめませんでした。ページを読みこみ直して下さい。');
   });
 })();

@@ -6,7 +6,9 @@
 - the title's first frame (the first window with its fonts on the screen),
   from navigation, against a bare page that shows one Japanese line in the
   same font, each in a fresh browser, in turn; medians and the ratio;
-- the page's memory at the title (the resident size of its renderer);
+- the page's memory at the title: its renderer's own memory (anonymous and
+  shared-memory pages), and its whole resident size, which also counts the
+  pages of the browser's program that all its processes share;
 - a battle at まっくす: how late each step of the battle's timer came after
   the one before, against its interval.
 """
@@ -33,33 +35,65 @@ document.fonts.ready.then(function () { requestAnimationFrame(function () { wind
 """
 
 
-def renderer_rss(driver):
-    """The largest resident size among the browser's renderers, in MiB."""
+def renderers(driver):
+    """The browser's renderer processes, by pid."""
     browser_pid = driver.service.process.pid
-    out = subprocess.run(["ps", "-e", "-o", "pid=,ppid=,rss=,args="], capture_output=True, text=True).stdout
-    procs = [line.split(None, 3) for line in out.splitlines()]
+    out = subprocess.run(["ps", "-e", "-o", "pid=,ppid=,args="], capture_output=True, text=True).stdout
     children = {}
-    for pid, ppid, rss, args in procs:
-        children.setdefault(int(ppid), []).append((int(pid), int(rss), args))
-    best, stack = 0, [browser_pid]
+    for line in out.splitlines():
+        pid, ppid, args = line.split(None, 2)
+        children.setdefault(int(ppid), []).append((int(pid), args))
+    found, stack = set(), [browser_pid]
     while stack:
-        for pid, rss, args in children.get(stack.pop(), []):
+        for pid, args in children.get(stack.pop(), []):
             stack.append(pid)
             if "--type=renderer" in args:
-                best = max(best, rss)
-    return best / 1024
+                found.add(pid)
+    return found
+
+
+def memory(pid):
+    """A process's resident size and its own part of it (anonymous and
+    shared-memory pages, without the browser's program and libraries that
+    every process of it maps), in MiB."""
+    fields = {}
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            key, _, value = line.partition(":")
+            if key in ("VmRSS", "RssAnon", "RssShmem"):
+                fields[key] = int(value.split()[0]) / 1024
+    return fields["VmRSS"], fields["RssAnon"] + fields["RssShmem"]
+
+
+def cpu_time(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])
+
+
+def page_renderer(driver):
+    """The renderer that runs the page: the one that is busy while the page
+    keeps its thread busy for a moment."""
+    pids = renderers(driver)
+    before = {pid: cpu_time(pid) for pid in pids}
+    driver.execute_script("const t = performance.now(); while (performance.now() - t < 400) {}")
+    return max(pids, key=lambda pid: cpu_time(pid) - before[pid])
 
 
 def first_frame(address, page, work):
+    """Opens the page in a fresh browser that is already up (on a blank
+    page), from a fresh profile: a first visit."""
     shutil.rmtree(os.path.join(work, "profile"), ignore_errors=True)
     d = bt.browser(work, 1280, 800)
     try:
+        d.get("about:blank")
+        time.sleep(1.0)
         d.get(address + page)
         WebDriverWait(d, 60, poll_frequency=0.02).until(
             lambda drv: drv.execute_script("return typeof window.kestravaFirstFrame === 'number'"))
         ms = d.execute_script("return window.kestravaFirstFrame")
-        time.sleep(0.5)
-        return ms, renderer_rss(d)
+        time.sleep(1.0)
+        return ms, memory(page_renderer(d))
     finally:
         d.quit()
 
@@ -84,7 +118,11 @@ def battle_pace(address, work):
         ticks = [t for t in d.execute_script("return window.kestravaTicks") if t[0] == "Fighting/Timer1"]
     finally:
         d.quit()
-    late = [(b[2] - a[2]) - a[1] for a, b in zip(ticks, ticks[1:])]
+    # Each step against the interval its timer had when it came (the game
+    # sets another one for the pause after the last blow).
+    late = [(b[2] - a[2]) - b[1] for a, b in zip(ticks, ticks[1:])]
+    if os.environ.get("KESTRAVA_MEASURE_TRACE"):
+        print([round(x) for x in late], file=sys.stderr)
     return ticks[0][1] if ticks else 0, len(ticks), late
 
 
@@ -101,15 +139,16 @@ def main():
     bt.SITE = served
     server, address = bt.serve()
     try:
-        game, bare, memory = [], [], []
+        game, bare, game_memory, bare_memory = [], [], [], []
         first_frame(address, "bare.html", work)  # one of each first, not counted
         first_frame(address, "", work)
         for _ in range(runs):
-            ms, _ = first_frame(address, "bare.html", work)
+            ms, used = first_frame(address, "bare.html", work)
             bare.append(ms)
-            ms, rss = first_frame(address, "", work)
+            bare_memory.append(used)
+            ms, used = first_frame(address, "", work)
             game.append(ms)
-            memory.append(rss)
+            game_memory.append(used)
         interval, count, late = battle_pace(address, work)
     finally:
         server.terminate()
@@ -117,7 +156,10 @@ def main():
     ratios = [g / b for g, b in zip(game, bare)]
     print(f"title's first frame: median {statistics.median(game):.0f} ms (bare page {statistics.median(bare):.0f} ms), "
           f"ratio median {statistics.median(ratios):.2f} (min {min(ratios):.2f}, max {max(ratios):.2f}), {runs} pairs")
-    print(f"memory at the title: renderer {statistics.median(memory):.0f} MiB (median; max {max(memory):.0f})")
+    for name, used in (("the title", game_memory), ("the bare page", bare_memory)):
+        rss, own = [statistics.median(u[i] for u in used) for i in (0, 1)]
+        print(f"memory at {name}: its renderer's own {own:.0f} MiB (max {max(u[1] for u in used):.0f}), "
+              f"resident with the browser's shared program {rss:.0f} MiB (max {max(u[0] for u in used):.0f}); medians")
     if late:
         print(f"battle at まっくす: {count} steps at {interval} ms, latest step {max(late):.1f} ms after its time, "
               f"{sum(1 for x in late if x > 1000 / 60)} steps later than one frame (16.7 ms)")

@@ -4,8 +4,8 @@
     serve.py SITE_DIR [PORT]
 
 Files are sent compressed (gzip) when the browser takes it, as common static
-hosts send them, with the types browsers need for WebAssembly. Prints the
-address to open. For playing and testing on this machine only: the site
+hosts send them (each compressed once, when first asked for), with the types
+browsers need for WebAssembly. Prints the address to open. For playing and testing on this machine only: the site
 itself is static files, which any web server can serve.
 """
 import functools
@@ -16,6 +16,19 @@ import os
 import sys
 
 COMPRESSED = {".html", ".js", ".css", ".wasm", ".data", ".json", ".txt", ".svg"}
+
+
+@functools.lru_cache(maxsize=256)
+def compressed_as_of(path, mtime_ns, size):
+    with open(path, "rb") as f:
+        return gzip.compress(f.read(), 9)
+
+
+def compressed(path):
+    """The file compressed, made once for each version of it, as a static
+    host keeps its compressed files."""
+    st = os.stat(path)
+    return compressed_as_of(path, st.st_mtime_ns, st.st_size)
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -30,8 +43,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         ext = os.path.splitext(path)[1]
         if ext not in COMPRESSED or "gzip" not in self.headers.get("Accept-Encoding", "") or not os.path.isfile(path):
             return super().send_head()
-        with open(path, "rb") as f:
-            body = gzip.compress(f.read(), 6)
+        body = compressed(path)
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
         self.send_header("Content-Encoding", "gzip")
@@ -44,12 +56,19 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class Server(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A page closed while a file was on its way is no fault.
+        if not isinstance(sys.exc_info()[1], (BrokenPipeError, ConnectionResetError)):
+            super().handle_error(request, client_address)
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit("usage: serve.py SITE_DIR [PORT]")
     port = int(sys.argv[2]) if len(sys.argv) > 2 else 8040
     handler = functools.partial(Handler, directory=sys.argv[1])
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+    server = Server(("127.0.0.1", port), handler)
     print(f"Kestrava: open http://127.0.0.1:{server.server_address[1]}/ (Ctrl+C ends)", flush=True)
     try:
         server.serve_forever()
