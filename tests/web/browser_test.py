@@ -267,6 +267,11 @@ def play(address, downloads):
         d.execute_script("arguments[0].hidden = false", picker)
         picker.send_keys(made)
         WebDriverWait(d, 10).until(lambda drv: "読みこみました" in drv.find_element(By.ID, "message").text)
+        d.execute_script("arguments[0].hidden = true", picker)
+        p.click("BringUp", "Extras")  # the word about the import goes with the next move
+        p.window("ExtrasS")
+        if d.find_element(By.ID, "message").is_displayed():
+            fail("the word about the import stayed after the next move")
         d.refresh()
         p.window("Title")
         p.click("Title", "Command2")

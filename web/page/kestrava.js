@@ -39,6 +39,13 @@
   function say(text) {
     message.textContent = text;
     message.hidden = !text;
+    message.dataset.note = '';
+  }
+
+  // A word about what the player just did, gone with their next move.
+  function note(text) {
+    say(text);
+    message.dataset.note = '1';
   }
 
   // ---- Starting ---------------------------------------------------------
@@ -74,6 +81,16 @@
         });
       });
     }],
+    // The WebAssembly that index.html began compiling.
+    instantiateWasm: function (imports, receive) {
+      window.kestravaCompiled.then(function (module) {
+        return WebAssembly.instantiate(module, imports).then(function (instance) { receive(instance, module); });
+      }).catch(function (err) {
+        console.warn(err);
+        say('ゲームを読みこめませんでした。ページを読みこみ直して下さい。');
+      });
+      return {};
+    },
     onRuntimeInitialized: function () {
       folderHeld.then(function (held) {
         if (held) start();
@@ -202,6 +219,7 @@
   // Until the rest of the game's data has come, events wait for it.
   function send(what) {
     if (!started) return;
+    if (message.dataset.note) say('');
     if (!restLoaded) {
       held.push(what);
       showLoading(true);
@@ -760,7 +778,7 @@
     if (!started) return;
     const saves = FS.readdir(PLAYER).filter(function (n) { return /\.kst$/.test(n); });
     if (!saves.length) {
-      say('セーブデータがまだありません。ゲームの中で保存してから、エクスポートして下さい。');
+      note('セーブデータがまだありません。ゲームの中で保存してから、エクスポートして下さい。');
       return;
     }
     for (const name of saves) {
@@ -786,7 +804,7 @@
       });
     })).then(function (names) {
       names = names.filter(Boolean);
-      if (names.length) say('読みこみました：' + names.join('、') + '。タイトルの「ロード」から続きを遊べます。');
+      if (names.length) note('読みこみました：' + names.join('、') + '。タイトルの「育成の続きから」で続きを遊べます。');
       persistIfChanged();
     });
   });

@@ -5,7 +5,8 @@
 
 - the title's first frame (the first window with its fonts on the screen),
   from navigation, against a bare page that shows one Japanese line in the
-  same font, each in a fresh browser, in turn; medians and the ratio;
+  same font, each from a fresh profile, in turn, in a browser already up
+  and in one just started; medians and the ratio;
 - the page's memory at the title: its renderer's own memory (anonymous and
   shared-memory pages), and its whole resident size, which also counts the
   pages of the browser's program that all its processes share;
@@ -80,14 +81,15 @@ def page_renderer(driver):
     return max(pids, key=lambda pid: cpu_time(pid) - before[pid])
 
 
-def first_frame(address, page, work):
-    """Opens the page in a fresh browser that is already up (on a blank
-    page), from a fresh profile: a first visit."""
+def first_frame(address, page, work, warm):
+    """Opens the page from a fresh profile (a first visit) in a browser just
+    started, or (warm) in one that is already up, on a blank page."""
     shutil.rmtree(os.path.join(work, "profile"), ignore_errors=True)
     d = bt.browser(work, 1280, 800)
     try:
-        d.get("about:blank")
-        time.sleep(1.0)
+        if warm:
+            d.get("about:blank")
+            time.sleep(1.0)
         d.get(address + page)
         WebDriverWait(d, 60, poll_frequency=0.02).until(
             lambda drv: drv.execute_script("return typeof window.kestravaFirstFrame === 'number'"))
@@ -139,27 +141,32 @@ def main():
     bt.SITE = served
     server, address = bt.serve()
     try:
-        game, bare, game_memory, bare_memory = [], [], [], []
-        first_frame(address, "bare.html", work)  # one of each first, not counted
-        first_frame(address, "", work)
-        for _ in range(runs):
-            ms, used = first_frame(address, "bare.html", work)
-            bare.append(ms)
-            bare_memory.append(used)
-            ms, used = first_frame(address, "", work)
-            game.append(ms)
-            game_memory.append(used)
+        frames = {}  # (page, warm) -> [ms]
+        used = {"": [], "bare.html": []}
+        for warm in (True, False):
+            for page in ("bare.html", ""):
+                first_frame(address, page, work, warm)  # one of each first, not counted
+                frames[page, warm] = []
+            for _ in range(runs):
+                for page in ("bare.html", ""):
+                    ms, memory_used = first_frame(address, page, work, warm)
+                    frames[page, warm].append(ms)
+                    if warm:
+                        used[page].append(memory_used)
         interval, count, late = battle_pace(address, work)
     finally:
         server.terminate()
         shutil.rmtree(work, ignore_errors=True)
-    ratios = [g / b for g, b in zip(game, bare)]
-    print(f"title's first frame: median {statistics.median(game):.0f} ms (bare page {statistics.median(bare):.0f} ms), "
-          f"ratio median {statistics.median(ratios):.2f} (min {min(ratios):.2f}, max {max(ratios):.2f}), {runs} pairs")
-    for name, used in (("the title", game_memory), ("the bare page", bare_memory)):
-        rss, own = [statistics.median(u[i] for u in used) for i in (0, 1)]
-        print(f"memory at {name}: its renderer's own {own:.0f} MiB (max {max(u[1] for u in used):.0f}), "
-              f"resident with the browser's shared program {rss:.0f} MiB (max {max(u[0] for u in used):.0f}); medians")
+    for warm in (True, False):
+        game, bare = frames["", warm], frames["bare.html", warm]
+        ratios = [g / b for g, b in zip(game, bare)]
+        print(f"title's first frame in a browser {'already up' if warm else 'just started'}: "
+              f"median {statistics.median(game):.0f} ms (bare page {statistics.median(bare):.0f} ms), "
+              f"ratio median {statistics.median(ratios):.2f} (min {min(ratios):.2f}, max {max(ratios):.2f}), {runs} pairs")
+    for name, page in (("the title", ""), ("the bare page", "bare.html")):
+        rss, own = [statistics.median(u[i] for u in used[page]) for i in (0, 1)]
+        print(f"memory at {name}: its renderer's own {own:.0f} MiB (max {max(u[1] for u in used[page]):.0f}), "
+              f"resident with the browser's shared program {rss:.0f} MiB (max {max(u[0] for u in used[page]):.0f}); medians")
     if late:
         print(f"battle at まっくす: {count} steps at {interval} ms, latest step {max(late):.1f} ms after its time, "
               f"{sum(1 for x in late if x > 1000 / 60)} steps later than one frame (16.7 ms)")
