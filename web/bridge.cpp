@@ -1,8 +1,8 @@
 // The browser's face over the game: the page (web/page/kestrava.js) sends the
 // player's events through these functions and draws what kv_frame describes,
 // the loaded screens with their controls, as the desktop game draws them.
-// Pictures go over once each (kv_picture), sound commands as they are made
-// (kv_sounds). Strings in and out are UTF-8; a returned string lives until
+// Pictures go over when the page asks for them by the id the frame gave
+// (kv_picture), sound commands as they are made (kv_sounds). Strings in and out are UTF-8; a returned string lives until
 // the next call.
 #include <emscripten/emscripten.h>
 

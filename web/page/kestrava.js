@@ -655,7 +655,7 @@
         });
       }
     }
-    pictures.forEach(function (canvas, id) { if (!picturesNamed.has(id)) pictures.delete(id); });
+    pictures.forEach(function (image, id) { if (!picturesNamed.has(id)) pictures.delete(id); });
     stack();
     layout();
     syncTimers(frame);

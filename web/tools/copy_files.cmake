@@ -3,5 +3,5 @@
 foreach(file ${FILES})
   get_filename_component(folder ${TO}/${file} DIRECTORY)
   file(MAKE_DIRECTORY ${folder})
-  file(COPY_FILE ${FROM}/${file} ${TO}/${file} ONLY_IF_DIFFERENT)
+  file(COPY_FILE ${FROM}/${file} ${TO}/${file})
 endforeach()
