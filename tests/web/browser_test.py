@@ -4,10 +4,12 @@ what it shows and what it keeps:
 
     browser_test.py SITE NATIVE_CONSOLE WORK
 
-It serves SITE on this machine, opens it with seed 7, starts a new monster
-by clicks and typed text, passes a day, sets the battles to まっくす, fights a
-bout at the arena, goes home and saves; reloads the page, loads the monster
-from the save list, and exports its save, which must be byte for byte the
+It serves SITE on this machine and opens it with seed 7, first without the
+rest of the game's data: the title shows its picture, and the first click
+waits behind the progress bar until the data may come. It starts a new
+monster by clicks and typed text, passes a day, sets the battles to まっくす,
+fights a bout at the arena, goes home and saves; reloads the page, loads the
+monster from the save list, and exports its save, which must be byte for byte the
 native console's save after the same moves with the same seed. Then it
 imports a save the native console made and loads that monster. It writes
 screenshots of the title, the main screen and a battle at 1280 × 800 and at
