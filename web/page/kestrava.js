@@ -62,8 +62,7 @@
 
   window.Module = {
     noInitialRun: true,
-    // As soon as the core's script has run: the player's folder is read
-    // from the browser's store while the WebAssembly is still compiling.
+    // As soon as the core's script has run.
     preInit: [function () {
       // The folders of the data that comes after the title are there from
       // the start, as the game looks for them before anything else.
@@ -71,6 +70,11 @@
       FS.mkdirTree(DATA + '/gif');
       FS.mkdir(PLAYER);
       FS.mount(IDBFS, {}, PLAYER);
+    }],
+    // The player's folder is read from the browser's store once the core's
+    // memory is there, which its files are written into, and before the
+    // game starts.
+    preRun: [function () {
       addRunDependency('player-folder');
       const read = function () { removeRunDependency('player-folder'); };
       anythingStored.then(function (stored) {
