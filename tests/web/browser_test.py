@@ -4,22 +4,27 @@ what it shows and what it keeps:
 
     browser_test.py SITE NATIVE_CONSOLE WORK
 
-It serves SITE on this machine and opens it with seed 7, first without the
-rest of the game's data: the title shows its picture, and the first click
-waits behind the progress bar until the data may come. It starts a new
+It serves SITE on this machine and opens it with seed 7, first with the core
+held back and without the rest of the game's data: the title drawn ahead
+shows its picture, the first click waits behind the progress bar, and once
+the core is let through its own title looks the same; the click goes on
+waiting until the data may come. It starts a new
 monster by clicks and typed text, passes a day, sets the battles to まっくす,
 fights a bout at the arena, goes home and saves; reloads the page, loads the
 monster from the save list, and exports its save, which must be byte for byte the
 native console's save after the same moves with the same seed. Then it
-imports a save the native console made and loads that monster. It writes
+imports a save the native console made and loads that monster. After the reload, too, the title drawn ahead must
+look as the core draws it for a player who has saved. It writes
 screenshots of the title, the main screen and a battle at 1280 × 800 and at
 a phone's 844 × 390 into WORK/screenshots.
 """
+import functools
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 from selenium import webdriver
@@ -27,6 +32,9 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select, WebDriverWait
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web", "tools"))
+import serve as site_server  # noqa: E402
 
 SITE, CONSOLE, WORK = (sys.argv[1:4] + ["", "", ""])[:3]
 SHOTS = os.path.join(WORK, "screenshots")
@@ -86,12 +94,41 @@ def fail(what):
     sys.exit(1)
 
 
+class Server:
+    """The site served on this machine as web/tools/serve.py serves it, in a
+    thread; it can hold the game's WebAssembly back until let through."""
+
+    def __init__(self, site):
+        self.core_let_through = threading.Event()
+        self.core_let_through.set()
+        let_through = self.core_let_through
+
+        class Handler(site_server.Handler):
+            def send_head(self):
+                if self.path.split("?")[0].endswith("/kestrava-core.wasm"):
+                    let_through.wait(60)
+                return super().send_head()
+
+        self.httpd = site_server.Server(("127.0.0.1", 0), functools.partial(Handler, directory=site))
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+        self.address = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
+
+    def hold_core(self):
+        self.core_let_through.clear()
+
+    def let_core_through(self):
+        self.core_let_through.set()
+
+    def terminate(self):
+        self.core_let_through.set()
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
 def serve():
-    server = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), "..", "..", "web", "tools", "serve.py"),
-                               SITE, "0"], stdout=subprocess.PIPE, text=True)
-    line = server.stdout.readline()
-    address = line.split("open ", 1)[1].split(" ", 1)[0]
-    return server, address
+    server = Server(SITE)
+    return server, server.address
 
 
 def browser(downloads, width, height):
@@ -213,20 +250,68 @@ def title_picture(d):
         .some(function (c) { return c.dataset.picture && c.dataset.picture !== '0' && c.width > 0; })""")
 
 
-def play(address, downloads):
+def title_look(d):
+    """How the title's window looks: its elements with their places, texts
+    and styles, and its canvases' pixels (not the ids they were drawn from)."""
+    return d.execute_script("""
+        const w = document.querySelector('.window[data-screen="Title"]');
+        if (!w) return null;
+        const copy = w.cloneNode(true);
+        copy.querySelectorAll('canvas').forEach(function (c) { delete c.dataset.picture; });
+        return [copy.outerHTML].concat(Array.from(w.querySelectorAll('canvas'), function (c) {
+            return c.width + 'x' + c.height + ':' + (c.width && c.height ? c.toDataURL() : '');
+        }));""")
+
+
+def core_frame(d):
+    return d.execute_script("return typeof window.kestravaCoreFrame === 'number'")
+
+
+def title_drawn_ahead(d, p, server, load, while_held=None):
+    """Loads the page with the game's core held back: the title, drawn ahead
+    from the core's frame written when the site was built, is on the screen
+    with its picture; then, once the core is let through, the core's own
+    title must look the same."""
+    server.hold_core()
+    try:
+        load()
+        p.window("Title")
+        if core_frame(d):
+            fail("the core drew the title while it was held back")
+        if not title_picture(d):
+            fail("the title drawn ahead shows no picture")
+        ahead = title_look(d)
+        if while_held:
+            while_held()
+    finally:
+        server.let_core_through()
+    WebDriverWait(d, 30, poll_frequency=0.05).until(core_frame)
+    drawn = title_look(d)
+    if drawn != ahead:
+        def where(a, b):
+            at = next((i for i, (x, y) in enumerate(zip(a, b)) if x != y), min(len(a), len(b)))
+            return f"ahead: …{a[max(0, at - 80):at + 80]}\ncore:  …{b[max(0, at - 80):at + 80]}"
+        fail("the title drawn ahead differs from the core's:\n" + "\n".join(
+            where(a, b) for a, b in zip(ahead, drawn) if a != b))
+
+
+def play(address, downloads, server):
     d = browser(downloads, 1280, 800)
     p = Player(d)
     try:
-        # The rest of the game's data does not come at first: the title,
-        # which came with the core, shows its picture all the same, and the
-        # player's first click waits behind the progress bar until it has.
+        # The core is held back and the rest of the game's data does not
+        # come at first: the title is drawn ahead, with its picture, and the
+        # player's first click waits behind the progress bar, for the core
+        # and then for the data.
         d.execute_cdp_cmd("Network.enable", {})
         d.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*kestrava-rest.data"]})
-        d.get(address + "?seed=7")
-        p.window("Title")
-        if not title_picture(d):
-            fail("the title shows no picture before the rest of the data has come")
-        play_moves(p, MOVES[1:2], "1280x800")  # the title's shot is taken after the reload
+
+        def click_while_held():
+            play_moves(p, MOVES[1:2], "1280x800")  # the title's shot is taken after the reload
+            if not d.find_element(By.ID, "loading").is_displayed() or d.find_elements(By.CSS_SELECTOR, '.window[data-screen="Openings"]'):
+                fail("the click on the title drawn ahead did not wait for the core")
+
+        title_drawn_ahead(d, p, server, lambda: d.get(address + "?seed=7"), click_while_held)
         WebDriverWait(d, 10).until(lambda drv: "読みこめません" in drv.find_element(By.ID, "message").text)
         if not d.find_element(By.ID, "loading").is_displayed() or d.find_elements(By.CSS_SELECTOR, '.window[data-screen="Openings"]'):
             fail("the click on the title did not wait for the rest of the data")
@@ -241,7 +326,9 @@ def play(address, downloads):
         # The browser's store has the save once the page says nothing is left to write.
         WebDriverWait(d, 10).until(lambda drv: drv.execute_script("return window.kestravaStored && window.kestravaStored()"))
 
-        d.refresh()
+        # A player who has saved, with the battles at まっくす, sees the same
+        # title drawn ahead as the core draws for them.
+        title_drawn_ahead(d, p, server, d.refresh)
         play_moves(p, [MOVES[0]], "1280x800")
         p.click("Title", "Command2")
         p.window("MonsterLoad")
@@ -312,7 +399,7 @@ def main():
     os.makedirs(downloads)
     server, address = serve()
     try:
-        exported = play(address, downloads)
+        exported = play(address, downloads, server)
         phone_shots(address)
     finally:
         server.terminate()

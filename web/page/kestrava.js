@@ -24,6 +24,10 @@
 
   let core = null;           // the bridge's functions
   let started = false;
+  // The title as the core draws it, written when the site was built, is on
+  // the screen while the core is still coming; the player's first moves wait
+  // for the core.
+  let ahead = false;
   const windows = new Map(); // screen name -> {root, client, views, shown}
   let order = [];            // screen names, bottom first
   const timers = new Map();  // "screen/timer" -> {id, interval}
@@ -59,6 +63,24 @@
   // stored one, both asked for by index.html as soon as it is read.
   const folderHeld = window.kestravaFolderHeld;
   const anythingStored = window.kestravaAnythingStored;
+  // The core (kestrava-core.js, its data and its WebAssembly) is asked for
+  // once the title drawn ahead is on the screen, so that the two do not
+  // share the machine; at once when there is none to draw.
+  let compiled = null;
+  function loadCore() {
+    if (compiled) return;
+    compiled = window.kestravaCompile();
+    const data = document.createElement('link');
+    data.rel = 'preload';
+    data.as = 'fetch';
+    data.crossOrigin = '';
+    data.href = 'kestrava-core.data';
+    document.head.appendChild(data);
+    const script = document.createElement('script');
+    script.src = 'kestrava-core.js';
+    script.addEventListener('error', failed);
+    document.body.appendChild(script);
+  }
 
   window.Module = {
     noInitialRun: true,
@@ -85,13 +107,13 @@
         });
       });
     }],
-    // The WebAssembly that index.html began compiling.
+    // The WebAssembly, compiled as it came.
     instantiateWasm: function (imports, receive) {
-      window.kestravaCompiled.then(function (module) {
+      compiled.then(function (module) {
         return WebAssembly.instantiate(module, imports).then(function (instance) { receive(instance, module); });
       }).catch(function (err) {
         console.warn(err);
-        say('ゲームを読みこめませんでした。ページを読みこみ直して下さい。');
+        failed();
       });
       return {};
     },
@@ -105,7 +127,15 @@
     printErr: function (text) { console.warn(text); },
   };
 
+  // The core cannot come: the page reads only a word about it.
+  function failed() {
+    clearWindows();
+    loading.remove();
+    say('ゲームを読みこめませんでした。ページを読みこみ直して下さい。');
+  }
+
   function refuse() {
+    clearWindows();
     loading.remove();
     say('ブラウザーのプレイヤーのフォルダーは、ほかのタブで開いているKestravaが使っています。そちらを閉じてから読みこみ直して下さい。');
   }
@@ -127,12 +157,15 @@
     };
     const seed = Number(params.get('seed') || 0);
     const refused = core.start(PLAYER, DATA, seed);
-    showLoading(false);
+    // Moves made on the title drawn ahead wait on, behind the bar.
+    showLoading(held.length > 0);
     if (refused) {
+      clearWindows();
       say(refused);
       return;
     }
     started = true;
+    ahead = false;
     watchFolder();
     lastFolder = folderStamp();
     refresh();
@@ -220,14 +253,15 @@
   // ---- Events -----------------------------------------------------------
 
   // Every event runs to its end in the game, then the page is drawn again.
-  // Until the rest of the game's data has come, events wait for it.
+  // Until the core is up and the rest of the game's data has come, events
+  // wait for them.
   function send(what) {
-    if (!started) return;
+    if (!started && !ahead) return;
     if (message.dataset.note) say('');
-    if (!restLoaded) {
+    if (!started || !restLoaded) {
       held.push(what);
       showLoading(true);
-      loadRest();
+      if (started) loadRest();
       return;
     }
     what();
@@ -243,7 +277,7 @@
   }
 
   document.addEventListener('keydown', function (e) {
-    if (!started || e.isComposing) return;
+    if ((!started && !ahead) || e.isComposing) return;
     const screen = activeScreen();
     if (!screen) return;
     const target = e.target;
@@ -271,10 +305,12 @@
     return '#' + (rgb >>> 0).toString(16).padStart(6, '0');
   }
 
-  // A picture's pixels, from the core's memory as it stands now.
+  // A picture's pixels, from the core's memory as it stands now (or, for the
+  // title drawn ahead, its pictures as the page was given them).
   function pictureImage(id) {
     let image = pictures.get(id);
     if (image) return image;
+    if (typeof id !== 'number' || !core) return null;
     const at = core.picture(id);
     if (!at) return null;
     const w = HEAPU32[at >>> 2], h = HEAPU32[(at >>> 2) + 1];
@@ -293,6 +329,11 @@
     const image = id ? pictureImage(id) : null;
     if (!image) return;
     const ctx = canvas.getContext('2d');
+    ctx.imageSmoothingEnabled = false;
+    if (!(image instanceof ImageData)) {
+      ctx.drawImage(image, 0, 0, w, h);
+      return;
+    }
     if (image.width === w && image.height === h) {
       ctx.putImageData(image, 0, 0);
       return;
@@ -301,7 +342,6 @@
     scratch.width = image.width;
     scratch.height = image.height;
     scratch.getContext('2d').putImageData(image, 0, 0);
-    ctx.imageSmoothingEnabled = false;
     ctx.drawImage(scratch, 0, 0, w, h);
     scratch.width = scratch.height = 0;
   }
@@ -607,19 +647,47 @@
     });
   }
 
+  function clearWindows() {
+    windows.forEach(function (w) { w.root.remove(); });
+    windows.clear();
+    order = [];
+    timers.forEach(function (t) { clearInterval(t.id); });
+    timers.clear();
+    ahead = false;
+  }
+
+  // When a frame with its fonts reaches the screen, in ms since the page was
+  // asked for (web/tools/measure.py reads them): the title's first frame,
+  // and the first that the running core drew.
+  function mark(name, then) {
+    window[name] = null;
+    document.fonts.ready.then(function () {
+      requestAnimationFrame(function () {
+        window[name] = performance.now();
+        if (then) setTimeout(then, 0);
+      });
+    });
+  }
+
   function refresh() {
     const frame = JSON.parse(core.frame());
     playSounds(core.sounds());
     if (frame.ended) {
-      windows.forEach(function (w) { w.root.remove(); });
-      windows.clear();
-      timers.forEach(function (t) { clearInterval(t.id); });
-      timers.clear();
+      clearWindows();
       started = false;
       persist();
       say('ゲームを終了しました。ページを読みこみ直すと、また遊べます。');
       return;
     }
+    draw(frame);
+    // The rest of the game's data is fetched once the core's title is up.
+    if (window.kestravaCoreFrame === undefined && order.length) mark('kestravaCoreFrame', loadRest);
+    syncTimers(frame);
+    if (folderChanged) persistIfChanged();
+  }
+
+  // The screens of a frame, drawn.
+  function draw(frame) {
     const loaded = new Set();
     let newlyShown = null;
     picturesNamed.clear();
@@ -647,23 +715,11 @@
     if (newlyShown) {
       raise(newlyShown);
       focusFirst(windows.get(newlyShown));
-      if (window.kestravaFirstFrame === undefined) {
-        // When the first window, with its fonts, reaches the screen (ms since
-        // the page was asked for): what web/tools/measure.py reads.
-        window.kestravaFirstFrame = null;
-        document.fonts.ready.then(function () {
-          requestAnimationFrame(function () {
-            window.kestravaFirstFrame = performance.now();
-            setTimeout(loadRest, 0);
-          });
-        });
-      }
+      if (window.kestravaFirstFrame === undefined) mark('kestravaFirstFrame');
     }
     pictures.forEach(function (image, id) { if (!picturesNamed.has(id)) pictures.delete(id); });
     stack();
     layout();
-    syncTimers(frame);
-    if (folderChanged) persistIfChanged();
   }
 
   function focusFirst(w) {
@@ -885,8 +941,17 @@
 
   // ---- Go ----------------------------------------------------------------------
 
-  // The core is kestrava-core.js, the next script of the page.
-  document.getElementById('core').addEventListener('error', function () {
-    say('ゲームを読みこめませんでした。ページを読みこみ直して下さい。');
+  // The title drawn ahead, then the core; the core alone when the title
+  // cannot be had or another tab has the player's folder.
+  Promise.all([window.kestravaTitle, folderHeld]).then(function (both) {
+    const title = both[0];
+    if (!title || !both[1]) return loadCore();
+    ahead = true;
+    title.images.forEach(function (p) { pictures.set(p[0], p[1]); });
+    showLoading(false);
+    draw(title.frame);
+    document.fonts.ready.then(function () {
+      requestAnimationFrame(function () { setTimeout(loadCore, 0); });
+    });
   });
 })();

@@ -6,7 +6,8 @@
 - the title's first frame (the first window with its fonts on the screen),
   from navigation, against a bare page that shows one Japanese line in the
   same font, each from a fresh profile, in turn, in a browser already up
-  and in one just started; medians and the ratio;
+  and in one just started; medians and the ratio; and when the running
+  core's own first frame came (the title drawn ahead is up before it);
 - the page's memory at the title: its renderer's own memory (anonymous and
   shared-memory pages), and its whole resident size, which also counts the
   pages of the browser's program that all its processes share;
@@ -91,9 +92,10 @@ def first_frame(address, page, work, warm):
             d.get("about:blank")
             time.sleep(1.0)
         d.get(address + page)
-        WebDriverWait(d, 60, poll_frequency=0.02).until(
-            lambda drv: drv.execute_script("return typeof window.kestravaFirstFrame === 'number'"))
-        ms = d.execute_script("return window.kestravaFirstFrame")
+        marks = ["kestravaFirstFrame"] + (["kestravaCoreFrame"] if page == "" else [])
+        WebDriverWait(d, 60, poll_frequency=0.02).until(lambda drv: drv.execute_script(
+            "return arguments[0].every(function (m) { return typeof window[m] === 'number'; })", marks))
+        ms = d.execute_script("return arguments[0].map(function (m) { return window[m]; })", marks)
         time.sleep(1.0)
         return ms, memory(page_renderer(d))
     finally:
@@ -142,6 +144,7 @@ def main():
     server, address = bt.serve()
     try:
         frames = {}  # (page, warm) -> [ms]
+        core_frames = {True: [], False: []}  # warm -> [ms]
         used = {"": [], "bare.html": []}
         for warm in (True, False):
             for page in ("bare.html", ""):
@@ -150,7 +153,9 @@ def main():
             for _ in range(runs):
                 for page in ("bare.html", ""):
                     ms, memory_used = first_frame(address, page, work, warm)
-                    frames[page, warm].append(ms)
+                    frames[page, warm].append(ms[0])
+                    if page == "":
+                        core_frames[warm].append(ms[1])
                     if warm:
                         used[page].append(memory_used)
         interval, count, late = battle_pace(address, work)
@@ -162,7 +167,8 @@ def main():
         ratios = [g / b for g, b in zip(game, bare)]
         print(f"title's first frame in a browser {'already up' if warm else 'just started'}: "
               f"median {statistics.median(game):.0f} ms (bare page {statistics.median(bare):.0f} ms), "
-              f"ratio median {statistics.median(ratios):.2f} (min {min(ratios):.2f}, max {max(ratios):.2f}), {runs} pairs")
+              f"ratio median {statistics.median(ratios):.2f} (min {min(ratios):.2f}, max {max(ratios):.2f}), {runs} pairs; "
+              f"the running core's first frame: median {statistics.median(core_frames[warm]):.0f} ms")
     for name, page in (("the title", ""), ("the bare page", "bare.html")):
         rss, own = [statistics.median(u[i] for u in used[page]) for i in (0, 1)]
         print(f"memory at {name}: its renderer's own {own:.0f} MiB (max {max(u[1] for u in used[page]):.0f}), "

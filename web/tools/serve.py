@@ -76,4 +76,5 @@ def main():
         pass
 
 
-main()
+if __name__ == "__main__":
+    main()
