@@ -717,7 +717,11 @@
       focusFirst(windows.get(newlyShown));
       if (window.kestravaFirstFrame === undefined) mark('kestravaFirstFrame');
     }
-    pictures.forEach(function (image, id) { if (!picturesNamed.has(id)) pictures.delete(id); });
+    pictures.forEach(function (image, id) {
+      if (picturesNamed.has(id)) return;
+      if (image.close) image.close();  // the title drawn ahead's, once the core's frame has taken over
+      pictures.delete(id);
+    });
     stack();
     layout();
   }
