@@ -847,6 +847,56 @@ TEST_F(Battle, TheSpecialMoveFlashesItsUserAndPoisonAndSelfDamageStrikeTheirOwnS
     EXPECT_EQ(flame.t.get("get Fighting.Picture1.pulse"), "3 hit");
 }
 
+// The KT character's five story battles open the battle screen before the
+// setup, for their large picture: the setup must still show side A as it
+// prepared it, even when an earlier battle left another picture there.
+TEST(KTBattles, AMonsterWithoutAPictureFightsWithAnEmptyPictureBox) {
+    const struct {
+        const char* origin;
+        Lines moves;
+        const char* opponent;
+    } cases[] = {
+        {"the visitor, first",
+         {"set AwayFromHome #TRUE#", "set VisitorId 40", "show ComePerson", "click ComePerson.Command1", "click ComePerson.Command3"},
+         "ムツデリュウ"},
+        {"the visitor, last",
+         {"set AwayFromHome #TRUE#", "set VisitorId 41", "show ComePerson", "click ComePerson.Command1", "click ComePerson.Command3"},
+         "インビンシブル"},
+        {"the sky palace",
+         {"set KTStage 3", "set FactStage 10", "set PlaceCode 13", "show GoingDangeon", "set DungeonStep 20", "click GoingDangeon.Command3"},
+         "機甲兵カイザー"},
+        {"the arena", {"set KTStage 4", "set Rank 10", "set PlaceCode 1", "show GoingTown", "click GoingTown.Command4", "click GoingArena.Command2"},
+         "超越者"},
+        {"the fairy town", {"set KTStage 5", "set PlaceCode 12", "show GoingTown", "click GoingTown.Command4"}, "オーディン"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.origin);
+        TestGame t;
+        t.createMonster("ポチ", "狼族", "0.5 0.5 0.5 0.5 0.5 0.5 0.9");
+        // The monster fights once with a picture of its own...
+        t.run("click BringUp.MFace");
+        t.run("click PictureEntry.Ready1");
+        ASSERT_EQ(t.get("state HasPicture"), "#TRUE#");
+        for (const char* line : {"set Money 1000", "close BringUp", "set PlaceCode 1", "show GoingTown", "click GoingTown.Command4",
+                                 "click GoingArena.Command1"})
+            t.run(line);
+        ASSERT_EQ(t.get("get Fighting.Picture1.picture"), "ポチ.gif");
+        t.finishBattle(true);
+        for (const char* line : {"close GoingArena", "close GoingTown", "show BringUp"}) t.run(line);
+        // ...then goes without one.
+        t.run("click BringUp.MFace");
+        t.run("click PictureEntry.Command2");
+        ASSERT_EQ(t.get("state HasPicture"), "#FALSE#");
+        t.run("close BringUp");
+        for (const std::string& move : c.moves) t.run(move);
+        ASSERT_NE(t.game.host.find("Fighting"), nullptr);
+        EXPECT_EQ(t.get("state BName"), std::string("\"") + c.opponent + "\"");
+        EXPECT_EQ(t.get("state AHasPicture"), "#FALSE#");
+        EXPECT_EQ(t.get("get Fighting.Picture1.picture"), "");
+        EXPECT_EQ(t.get("get Fighting.Picture2.visible"), "0") << "the opponent shows large";
+    }
+}
+
 TEST_F(Battle, InAStoryBattleTheLargePictureIsStruck) {
     start();
     t.game.host.find<Fighting>("Fighting")->showOpponentLarge(t.game.builtinPicture("Picture4"));

@@ -93,9 +93,11 @@ void loadSideBPicture(Game& game) {
     s.BPictureObj = s.BPicture.blank() ? Picture{} : game.picture(s.BPicture.str());
 }
 
-// The battle screen shows what was prepared (loading it if need be).
+// The battle screen shows what was prepared (loading it if need be). A
+// story battle that shows its opponent large has loaded it already, before
+// this battle's pictures were prepared.
 void showOnBattleScreen(Game& game) {
-    if (auto* fighting = dynamic_cast<Fighting*>(game.host.load("Fighting"))) fighting->showSides();
+    if (auto* fighting = dynamic_cast<Fighting*>(game.host.load("Fighting"))) fighting->showPreparedSides();
 }
 
 }  // namespace

@@ -167,6 +167,12 @@ void Fighting::showSides() {
     refreshLabels();
 }
 
+void Fighting::showPreparedSides() {
+    Picture1.picture = state.APictureObj;
+    Picture2.picture = state.BPictureObj;
+    refreshLabels();
+}
+
 void Fighting::showOpponentLarge(const Picture& opponent) {
     Image1.picture = opponent;
     Picture2.visible = false;

@@ -19,8 +19,12 @@ public:
     explicit Fighting(Game& game);
     void opening() override;
 
-    // The prepared sides on the screen: pictures, names, HP and SP.
+    // The prepared sides on the screen, as the battle screen opens: each
+    // side's picture if it has one, names, HP and SP.
     void showSides();
+    // The combatant setup's last step: both picture boxes show the pictures
+    // it prepared, an empty one too, so nothing of an earlier battle stays.
+    void showPreparedSides();
     // The look of a story battle: the opponent large in Image1 instead of
     // its small picture box.
     void showOpponentLarge(const Picture& opponent);
