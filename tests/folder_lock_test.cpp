@@ -268,6 +268,50 @@ TEST(FolderLock, OneGameAtATimeAndTheNextOnceTheFirstIsGone) {
     EXPECT_TRUE(GameFolder(player.path(), testing::dataDir()).preparePlayerDir());
 }
 
+// A folder shared by two accounts: the lock file is the other user's, who
+// made it, so this one may not write it. A lock needs no writing: the game
+// locks it opened for reading, and refuses the folder only when it cannot
+// open it at all. Each case runs in a child as a user that does not own the
+// file (as root, the child becomes nobody).
+TEST(FolderLock, ALockFileOfAnotherUserIsLockedReadOnly) {
+    const struct {
+        const char* what;
+        fs::perms mode;
+        bool plays;
+    } cases[] = {
+        {"readable by all", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, true},
+        {"readable by nobody", fs::perms::none, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::TempDir player;
+        const fs::path lockFile = player.path() / PlayerLock::kFileName;
+        testing::writeFile(lockFile, "");
+        fs::permissions(lockFile, c.mode);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(10);
+            if (::open(lockFile.c_str(), O_RDWR) >= 0) ::_exit(11);  // the case is not what it says
+            GameFolder folder(player.path(), testing::dataDir());
+            auto prepared = folder.preparePlayerDir();
+            if (!c.plays) {
+                if (prepared) ::_exit(20);
+                if (prepared.error().find(PlayerLock::kFileName) == std::string::npos) ::_exit(21);
+                ::_exit(0);
+            }
+            if (!prepared) ::_exit(30);
+            if (!prepared->held()) ::_exit(31);
+            // Held: a second game on the folder is refused as in use.
+            if (PlayerLock::take(player.path()).outcome() != PlayerLock::Outcome::InUse) ::_exit(32);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+}
+
 // The console program, as a player starts it.
 struct Ran {
     int status = -1;

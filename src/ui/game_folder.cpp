@@ -125,6 +125,9 @@ Result<PlayerLock> GameFolder::preparePlayerDir() const {
     if (lock.outcome() == PlayerLock::Outcome::InUse)
         return Prepared::fail("プレイヤーのフォルダー（" + playerDir_.string() +
                               "）は、ほかに起動しているKestravaが使っています。そちらを終了してから起動して下さい。");
+    if (lock.outcome() == PlayerLock::Outcome::Refused)
+        return Prepared::fail("プレイヤーのフォルダー（" + playerDir_.string() + "）のロックファイル「" + PlayerLock::kFileName +
+                              "」を開けません。ほかのユーザーのファイルなら、読むことを許して下さい。");
     // Only a game that holds the folder knows that no other one is writing
     // there, so that these are what a killed one left.
     if (lock.held())

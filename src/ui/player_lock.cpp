@@ -21,7 +21,18 @@ PlayerLock PlayerLock::take(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / kFileName;
     // The file stays when the game ends: removing it would let a game that
     // opened it just before wait on a file no later game looks at.
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    // A folder shared by two accounts: the lock file is the other user's,
+    // who made it. flock needs no right to write, only an open file; a file
+    // that cannot be opened at all leaves the folder unguarded, so it is not
+    // played on.
+    if (fd < 0 && (errno == EACCES || errno == EPERM)) {
+        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) {
+            lock.outcome_ = Outcome::Refused;
+            return lock;
+        }
+    }
     if (fd < 0) return lock;
     int locked;
     do locked = ::flock(fd, LOCK_EX | LOCK_NB);

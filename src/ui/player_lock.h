@@ -22,6 +22,7 @@ public:
         Held,         // this game holds the folder
         InUse,        // another running game holds it
         Unavailable,  // the folder cannot be locked (a file system without locks)
+        Refused,      // the lock file may not be opened at all (another user's)
     };
 
     PlayerLock() = default;
