@@ -7,6 +7,7 @@
 
 #include "data/monster_kinds.h"
 #include "media/gif.h"
+#include "media/picture_limits.h"
 #include "raising/picture_entry.h"
 #include "support/hostile_pictures.h"
 #include "support/picture_files.h"
@@ -16,6 +17,7 @@ namespace kestrava {
 namespace {
 
 using testing::TestGame;
+namespace fs = std::filesystem;
 
 constexpr std::uint32_t kRed = 0xFFE02020, kBlue = 0xFF2040E0, kClear = 0x00000000;
 
@@ -123,6 +125,19 @@ TEST_F(PictureScreen, AReadyPictureOfTheSpeciesBecomesTheMonstersGif) {
 
     t.run("click BringUp.Save");
     EXPECT_NE(testing::readFile(t.player.path() / "ポチ.kst").find("#TRUE#"), std::string::npos);
+}
+
+// A ready picture is read as every picture is: never more than a picture may
+// hold. A file past that bound in its place (here a real picture followed by
+// a hole of zeros) is refused, and the monster keeps what it had.
+TEST_F(PictureScreen, AReadyPictureLargerThanAnyPictureIsRefused) {
+    const fs::path ready = t.player.path() / "gif/ready/Wolf2.gif";
+    testing::writeFile(ready, testing::readFile(testing::dataDir() / "gif/ready/Wolf2.gif"));
+    fs::resize_file(ready, kMaxPictureBytes + 1);
+    t.run("click PictureEntry.Ready2");
+    EXPECT_EQ(t.get("get PictureEntry.Problem"), "この絵は読みこめませんでした。");
+    EXPECT_EQ(t.get("state HasPicture"), "");
+    EXPECT_FALSE(fs::exists(gifPath()));
 }
 
 // Every species has its page of three pictures, the monster's own first, and

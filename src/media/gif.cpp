@@ -173,16 +173,20 @@ Result<Picture> decodeGif(std::string_view bytes, std::string source) {
     return Result<Picture>::ok(std::move(picture));
 }
 
-Result<Picture> loadPicture(const GameFolder& folder, std::string_view path) {
-    // Only a regular file, and never more of it than a picture may hold: a
-    // pipe put in a picture's place is refused, not waited on, and a file
+Result<std::string> readPictureFile(const GameFolder& folder, std::string_view path) {
+    // A pipe put in a picture's place is refused, not waited on, and a file
     // that says it is larger is not read at all.
     const std::string tooLarge = std::string(path) + ": too large for a picture";
     if (auto stamp = folder.stamp(path); stamp && stamp->size > static_cast<long long>(kMaxPictureBytes))
-        return Result<Picture>::fail(tooLarge);
+        return Result<std::string>::fail(tooLarge);
     auto bytes = folder.readStart(path, kMaxPictureBytes + 1);
+    if (bytes && bytes.value().size() > kMaxPictureBytes) return Result<std::string>::fail(tooLarge);
+    return bytes;
+}
+
+Result<Picture> loadPicture(const GameFolder& folder, std::string_view path) {
+    auto bytes = readPictureFile(folder, path);
     if (!bytes) return Result<Picture>::fail(bytes.error());
-    if (bytes.value().size() > kMaxPictureBytes) return Result<Picture>::fail(tooLarge);
     return decodeGif(bytes.value(), std::string(path));
 }
 

@@ -136,7 +136,7 @@ void PictureEntry::load() {
 
 void PictureEntry::chooseReady(size_t box) {
     const size_t kind = (ownKind_ + page_) % kSpecies.size();
-    auto bytes = game.folder.read(readyPicturePath(kind, static_cast<int>(box)));
+    auto bytes = readPictureFile(game.folder, readyPicturePath(kind, static_cast<int>(box)));
     if (!bytes) {
         tell("この絵は読みこめませんでした。");
         return;
