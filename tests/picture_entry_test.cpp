@@ -281,6 +281,8 @@ TEST_F(PictureScreen, HostileAndBrokenPicturesAreRefused) {
         // Only the last of many frames is too large.
         {"many-frames.gif", testing::makeGifOfFrames(8, 8, manyFrames)},
         {"scan-bomb.jpg", testing::makeJpegRepeatingItsLastScan(64, 64, 150)},
+        // Few scans, each dear to read: together seconds of work.
+        {"dear-scans.jpg", testing::makeJpegRepeatingItsLastScan({.width = 4'000, .height = 4'000, .repeats = 30, .noise = true})},
         {"huge.gif", testing::makeGifOfFrames(40'000, 1, {{1, 1}})},
         {"huge.png", testing::makePng(40'000, 1, flat)},
         {"huge.jpg", testing::makeJpeg(40'000, 1, flat)},

@@ -1,9 +1,14 @@
 // JPEG through libjpeg(-turbo). libjpeg reports a fatal error by calling back
 // and never returning, so the reading runs in one function that a longjmp
 // leaves; everything it fills belongs to its caller. Its progress monitor
-// leaves the same way when a file holds more scans than any real JPEG: each
-// scan of a progressive JPEG passes over the whole picture again, so a file
-// that repeats a tiny scan thousands of times would take minutes.
+// leaves the same way when a file holds more scans than any real JPEG, or
+// when reading it has taken longer than any picture for a monster is worth:
+// each scan of a progressive JPEG passes over the whole picture again, and
+// what a pass costs depends on what the scan carries (a refinement of a
+// noisy 7,071 x 7,071 picture takes half a second), so no count of scans or
+// pixels bounds the time; the clock does. The monitor is called for every
+// row of blocks of every scan, and for every row the picture is drawn in.
+#include <chrono>
 #include <csetjmp>
 #include <cstdio>
 
@@ -16,13 +21,18 @@ namespace {
 
 // Progressive JPEGs have about ten scans.
 constexpr int kMostScans = 100;
+// A picture the largest camera makes is read in a fraction of this; the
+// import refuses any JPEG within a second of its choosing.
+constexpr std::chrono::milliseconds kLongestRead{800};
 
 struct ErrorTrap {
     jpeg_error_mgr manager;  // first: libjpeg hands back a pointer to it
     jpeg_progress_mgr progress;
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
+    std::chrono::steady_clock::time_point deadline;
     bool tooManyScans;
+    bool tooLong;
 };
 
 [[noreturn]] void jumpOut(j_common_ptr info) {
@@ -31,12 +41,13 @@ struct ErrorTrap {
     std::longjmp(trap->jump, 1);
 }
 
-// Called as the scans are read, at least once for every row of blocks of each.
+// Called as the scans are read, at least once for every row of blocks of
+// each, and as the rows are drawn.
 void watchScans(j_common_ptr info) {
-    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number <= kMostScans) return;
     auto* trap = reinterpret_cast<ErrorTrap*>(info->err);
-    trap->tooManyScans = true;
-    std::longjmp(trap->jump, 1);
+    trap->tooManyScans = reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMostScans;
+    trap->tooLong = std::chrono::steady_clock::now() > trap->deadline;
+    if (trap->tooManyScans || trap->tooLong) std::longjmp(trap->jump, 1);
 }
 
 // Warnings (a few bytes missing at the end, say) still give a picture.
@@ -95,6 +106,7 @@ Result<Picture> decodeJpeg(std::string_view bytes) {
     trap.manager.error_exit = jumpOut;
     trap.manager.output_message = stayQuiet;
     trap.progress.progress_monitor = watchScans;
+    trap.deadline = std::chrono::steady_clock::now() + kLongestRead;
     Pixels pixels;
     int width = 0, height = 0;
     bool tooLarge = false;
@@ -102,6 +114,7 @@ Result<Picture> decodeJpeg(std::string_view bytes) {
     jpeg_destroy_decompress(&info);
     if (tooLarge) return Result<Picture>::fail("a JPEG picture too large to read");
     if (trap.tooManyScans) return Result<Picture>::fail("a JPEG picture of too many scans to read");
+    if (trap.tooLong) return Result<Picture>::fail("a JPEG picture too long to read");
     if (!read) return Result<Picture>::fail(std::string("a broken JPEG picture: ") + trap.message);
     return Result<Picture>::ok(Picture::of("", width, height, std::move(pixels)));
 }

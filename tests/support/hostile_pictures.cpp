@@ -3,6 +3,7 @@
 #include <gif_lib.h>
 #include <jpeglib.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -52,7 +53,8 @@ std::string makeGifOfFrames(int screenWidth, int screenHeight, const std::vector
     return out + ";";
 }
 
-std::string makeJpegRepeatingItsLastScan(int width, int height, int repeats) {
+std::string makeJpegRepeatingItsLastScan(const RepeatedScanJpeg& spec) {
+    const int width = spec.width, height = spec.height;
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -65,15 +67,28 @@ std::string makeJpegRepeatingItsLastScan(int width, int height, int repeats) {
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
+    if (spec.noise) {
+        jpeg_set_quality(&info, 100, TRUE);
+        for (int c = 0; c < info.num_components; ++c) info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
+    }
     jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
     std::vector<JSAMPLE> row(static_cast<size_t>(width) * 3);
+    std::uint32_t noise = 1;
     while (info.next_scanline < info.image_height) {
         const int y = static_cast<int>(info.next_scanline);
         for (int x = 0; x < width; ++x) {
-            row[static_cast<size_t>(x) * 3] = static_cast<JSAMPLE>(96 + x * 64 / width);
-            row[static_cast<size_t>(x) * 3 + 1] = static_cast<JSAMPLE>(96 + y * 64 / height);
-            row[static_cast<size_t>(x) * 3 + 2] = 128;
+            JSAMPLE* p = &row[static_cast<size_t>(x) * 3];
+            if (spec.noise) {
+                noise = noise * 1664525u + 1013904223u;
+                p[0] = static_cast<JSAMPLE>(noise >> 24);
+                p[1] = static_cast<JSAMPLE>(noise >> 16);
+                p[2] = static_cast<JSAMPLE>(noise >> 8);
+            } else {
+                p[0] = static_cast<JSAMPLE>(96 + x * 64 / width);
+                p[1] = static_cast<JSAMPLE>(96 + y * 64 / height);
+                p[2] = 128;
+            }
         }
         JSAMPROW rows[] = {row.data()};
         jpeg_write_scanlines(&info, rows, 1);
@@ -89,7 +104,9 @@ std::string makeJpegRepeatingItsLastScan(int width, int height, int repeats) {
     const size_t end = jpeg.size() - 2;
     const std::string scan = jpeg.substr(lastScan, end - lastScan);
     std::string out = jpeg.substr(0, end);
-    for (int i = 0; i < repeats; ++i) out += scan;
+    const size_t repeats = spec.fillTo ? (spec.fillTo - jpeg.size()) / scan.size() : static_cast<size_t>(spec.repeats);
+    out.reserve(jpeg.size() + repeats * scan.size());
+    for (size_t i = 0; i < repeats; ++i) out += scan;
     return out + jpeg.substr(end);
 }
 
