@@ -12,9 +12,10 @@ case "${1:-test}" in
   # emscripten builds the game for WebAssembly (scripts/web.sh), which
   # fetches its libraries' Debian sources with dpkg-dev's apt-get source;
   # the site's fonts are cut with fonttools and brotli, its music rendered by
-  # FluidSynth, and it is played in headless Chromium through Selenium.
+  # FluidSynth, and it is played in headless Chromium through Selenium; the
+  # tests make a German locale (a decimal comma) from the locales package.
   test) wanted=("${common[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev llvm desktop-file-utils appstream
-                emscripten dpkg-dev python3-brotli fluidsynth chromium chromium-driver python3-selenium) ;;
+                emscripten dpkg-dev python3-brotli fluidsynth chromium chromium-driver python3-selenium locales) ;;
   package) wanted=("${common[@]}" dpkg-dev file) ;;
   *) echo "usage: $0 play|test|package" >&2; exit 2 ;;
 esac

@@ -329,6 +329,39 @@ TEST_F(DesktopLoadList, EnterOnTheChosenSaveLoadsIt) {
     EXPECT_EQ(game.state.MonsterName, "タマ");
 }
 
+// Numbers with a fraction, through the desktop's own load and save, under
+// whatever locale the desktop took from the environment as it started (the
+// suite runs once more under one that writes a decimal comma).
+TEST_F(DesktopLoadList, FractionsLoadAndSaveWhole) {
+    GameState s;
+    s.MonsterName = "ミケ";
+    s.Kind = "猫族";
+    s.Rank = 2;
+    s.Stamina = 12.5;
+    s.CurHP = 10.25;
+    s.TrainSpeed = 3.75;
+    s.Growth = 10;
+    ASSERT_TRUE(saveMonster(s, folder));
+    const std::string saved = testing::readFile(player.path() / "ミケ.kst");
+    // Back to the title and to the list again, which now holds it.
+    widget<QPushButton>("MonsterLoad", "Command2")->click();
+    widget<QPushButton>("Title", "Command2")->click();
+    saves = widget<QListWidget>("MonsterLoad", "Saves");
+    ASSERT_NE(saves, nullptr);
+    int mike = -1;
+    for (int row = 0; row < saves->count(); ++row)
+        if (saves->item(row)->text().startsWith("ミケ")) mike = row;
+    ASSERT_GE(mike, 0);
+    QTest::mouseClick(saves->viewport(), Qt::LeftButton, {}, entry(mike));
+    QTest::mouseDClick(saves->viewport(), Qt::LeftButton, {}, entry(mike));
+    ASSERT_NE(desktop.windowOf("BringUp"), nullptr);
+    EXPECT_EQ(static_cast<double>(game.state.Stamina), 12.5);
+    EXPECT_EQ(static_cast<double>(game.state.CurHP), 10.25);
+    EXPECT_EQ(static_cast<double>(game.state.TrainSpeed), 3.75);
+    widget<QPushButton>("BringUp", "Save")->click();
+    EXPECT_EQ(testing::readFile(player.path() / "ミケ.kst"), saved);
+}
+
 TEST_F(DesktopFace, OptionGroupsFollowTheirContainersAndTheModel) {
     showSample();
     auto* frame = widget<QGroupBox>("Sample", "Speed");

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <random>
 
 #include "state/monster_file.h"
@@ -133,6 +134,40 @@ TEST(SaveFile, FilesOfTheOldWritersLoad) {
     EXPECT_EQ(t.get("state KTStage"), "2");
     EXPECT_EQ(t.get("state LearnedSkill"), "\"\"");
     EXPECT_EQ(t.get("get BringUp.MFace.picture"), "") << "a picture that is not there is not shown";
+}
+
+// A desktop whose language writes a decimal comma (German here) sets its
+// locale from the environment at start, as the desktop game does through Qt.
+// Record files write a decimal point whatever the locale: a save with
+// fractions loads whole and is written back the same.
+TEST(SaveFile, FractionsSurviveALocaleWithADecimalComma) {
+    TestGame saver;
+    saver.createMonster("ミケ", "狼族", "0.5 0.4 0 0.7 0.9 0.2 0.9");
+    for (const char* set : {"Stamina 12.5", "CurHP 10.25", "Speed 65.5", "TrainDefense 3.75"}) saver.run(std::string("set ") + set);
+    saver.run("click BringUp.Save");
+    const std::string saved = testing::readFile(saver.player.path() / "ミケ.kst");
+    ASSERT_NE(saved.find("12.5"), std::string::npos);
+
+    struct CommaLocale {
+        CommaLocale() : was(std::setlocale(LC_ALL, nullptr)) { set = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr; }
+        ~CommaLocale() { std::setlocale(LC_ALL, was.c_str()); }
+        std::string was;
+        bool set;
+    } comma;
+    ASSERT_TRUE(comma.set) << "the de_DE.UTF-8 locale is missing (the tests make it with localedef into LOCPATH)";
+    ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
+
+    TestGame loader;
+    testing::writeFile(loader.player.path() / "ミケ.kst", saved);
+    loader.run("click Title.Command2");
+    loader.run("type MonsterLoad.MonsterName ミケ");
+    loader.run("click MonsterLoad.Command1");
+    EXPECT_EQ(loader.get("state Stamina"), "12.5");
+    EXPECT_EQ(loader.get("state CurHP"), "10.25");
+    EXPECT_EQ(loader.get("state Speed"), "65.5");
+    EXPECT_EQ(loader.get("state TrainDefense"), "3.75");
+    loader.run("click BringUp.Save");
+    EXPECT_EQ(testing::readFile(loader.player.path() / "ミケ.kst"), saved);
 }
 
 TEST(SaveFile, APictureIsLoadedWithTheMonster) {

@@ -1,5 +1,6 @@
 // kestrava-console [--dir PATH] [--seed N] [SCRIPT]: the game without a
 // window, driven by commands from a script or standard input.
+#include <clocale>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -8,6 +9,9 @@
 
 int main(int argc, char** argv) {
     using namespace kestrava;
+    // The locale of the environment, as the desktop game takes it (Qt does
+    // so as it starts): the console plays what a player's desktop plays.
+    std::setlocale(LC_ALL, "");
     std::string dir, script;
     std::optional<unsigned long long> seed;
     for (int i = 1; i < argc; ++i) {

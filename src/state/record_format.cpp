@@ -1,5 +1,7 @@
 #include "state/record_format.h"
 
+#include <locale.h>
+
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -21,6 +23,18 @@ namespace {
 // its fifteen significant digits.
 constexpr size_t kLongestNumber = 340;
 
+// A number in the record format's plain decimal form. strtod reads the
+// decimal point of the locale in force, and a desktop takes its locale from
+// the environment (a German one writes 12,5): the files always write 12.5,
+// so they are read in the classic locale, whatever the player's.
+double readDecimal(const std::string& digits) {
+    static const locale_t classic = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    const locale_t previous = ::uselocale(classic);
+    const double n = std::strtod(digits.c_str(), nullptr);
+    ::uselocale(previous);
+    return n;
+}
+
 // "3番目の値の": how a message names the value at this index of a line.
 std::string nth(size_t index) { return std::to_string(index + 1) + "番目の値の"; }
 
@@ -37,8 +51,7 @@ std::optional<double> parseNumber(std::string_view s) {
         while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { ++i; ++fracDigits; }
     }
     if (i != s.size() || intDigits + fracDigits == 0 || intDigits + fracDigits > kLongestNumber) return std::nullopt;
-    std::string copy(s);
-    const double n = std::strtod(copy.c_str(), nullptr);
+    const double n = readDecimal(std::string(s));
     if (!std::isfinite(n)) return std::nullopt;  // beyond what a number can hold
     return n;
 }
