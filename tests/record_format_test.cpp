@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
+#include "skills/skill_file.h"
+#include "state/record_file.h"
 #include "state/record_format.h"
+#include "state/settings_file.h"
 #include "state/shift_jis.h"
 #include "state/values.h"
+#include "support/test_game.h"
 
 namespace kestrava {
 namespace {
@@ -157,6 +162,36 @@ TEST(RecordFiles, LinesEndInCrLfAndAFinalLineEndStartsNoLine) {
     auto stray = parseRecord("1\r2\r\n");
     EXPECT_FALSE(stray);
     EXPECT_EQ(stray.error(), "1行目の途中に改行文字があります");
+}
+
+// A file in a record file's place that is larger than any record file is
+// refused before it is read: the load screen says so for a save, and a
+// skill or the settings file reads as not there to be had. Each kind at the
+// bound still reads as far as its lines allow.
+TEST(RecordFiles, AFileLargerThanAnyRecordFileIsRefusedUnread) {
+    const std::string lineFeeds(10'000'000, '\n');
+    const struct {
+        const char* file;
+        std::function<std::string(testing::TestGame&)> read;
+    } cases[] = {
+        {"ミケ.kst",
+         [](testing::TestGame& t) {
+             if (!t.game.host.find("MonsterLoad")) t.run("click Title.Command2");
+             t.run("type MonsterLoad.MonsterName ミケ");
+             t.run("click MonsterLoad.Command1");
+             return t.get("get MonsterLoad.Problem");
+         }},
+        {"Config.ksc", [](testing::TestGame& t) { return readSettings(t.game.state, t.folder).error(); }},
+        {"Skill/OR大技.kss", [](testing::TestGame& t) { return readSkillFile(t.game.state, t.folder, "OR大技").error(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        testing::TestGame t;
+        testing::writeFile(t.player.path() / c.file, lineFeeds);
+        EXPECT_NE(c.read(t).find(kRecordTooLarge), std::string::npos);
+        testing::writeFile(t.player.path() / c.file, std::string(kMaxRecordBytes, '\n'));
+        EXPECT_EQ(c.read(t).find(kRecordTooLarge), std::string::npos) << "a file at the bound is read";
+    }
 }
 
 TEST(ShiftJis, RoundTripsJapaneseText) {

@@ -20,7 +20,7 @@ Result<const SkillFiles::Entry*> SkillFiles::current(std::string_view skillName)
     Entry entry;
     entry.path = skillFilePath(skillName);
     const long long readAt = settling_.now();
-    auto file = folder_.readStamped(entry.path);
+    auto file = folder_.readStamped(entry.path, kMaxRecordBytes + 1);
     if (!file) {
         if (it != entries_.end()) entries_.erase(it);
         return Found::fail(file.error() == GameFolder::kNotFound ? "ファイルが見つかりません" : "ファイルを読めません");

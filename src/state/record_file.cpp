@@ -24,12 +24,14 @@ size_t firstLineNotShiftJis(std::string_view bytes) {
 }  // namespace
 
 Result<std::string> recordFileBytes(const GameFolder& folder, std::string_view path) {
-    auto bytes = folder.read(path);
+    auto bytes = folder.readStart(path, kMaxRecordBytes + 1);
     if (!bytes) return Result<std::string>::fail(folder.locate(path) ? "ファイルを読めません" : "ファイルが見つかりません");
+    if (bytes.value().size() > kMaxRecordBytes) return Result<std::string>::fail(std::string(kRecordTooLarge));
     return bytes;
 }
 
 Result<std::vector<RecordLine>> readRecordBytes(std::string_view bytes) {
+    if (bytes.size() > kMaxRecordBytes) return Result<std::vector<RecordLine>>::fail(std::string(kRecordTooLarge));
     auto text = shiftJisToUtf8(bytes);
     if (!text)
         return Result<std::vector<RecordLine>>::fail(lineLabel(firstLineNotShiftJis(bytes)) + "にShift-JISとして読めない文字があります");

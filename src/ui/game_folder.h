@@ -88,9 +88,9 @@ public:
     // a folder, by path, at the folders as they stand now
     // (game_folder_stamps.cpp).
     std::optional<FileStamp> stamp(std::string_view relative) const;
-    // Reads the file a game path stands for, with its stamp. Fails with
-    // kNotFound when there is none.
-    Result<StampedFile> readStamped(std::string_view relative) const;
+    // Reads the file a game path stands for, with its stamp, but no more
+    // than limit bytes of it. Fails with kNotFound when there is none.
+    Result<StampedFile> readStamped(std::string_view relative, size_t limit) const;
     static constexpr std::string_view kNotFound = "not found";
 
     // Writes the whole file into the player's folder. The old file is

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -65,7 +66,7 @@ std::optional<FileStamp> GameFolder::stamp(std::string_view relative) const {
     return std::nullopt;
 }
 
-Result<StampedFile> GameFolder::readStamped(std::string_view relative) const {
+Result<StampedFile> GameFolder::readStamped(std::string_view relative, size_t limit) const {
     using Read = Result<StampedFile>;
     if (!isSafeRelativePath(relative)) return Read::fail(std::string(kNotFound));
     const std::string name(relative);
@@ -90,10 +91,10 @@ Result<StampedFile> GameFolder::readStamped(std::string_view relative) const {
             continue;
         }
         StampedFile file{stampOf(here, info), {}};
-        file.bytes.resize(static_cast<size_t>(info.st_size) + 1);
+        file.bytes.resize(std::min(limit, static_cast<size_t>(info.st_size) + 1));
         size_t done = 0;
-        for (;;) {
-            if (done == file.bytes.size()) file.bytes.resize(done * 2);
+        while (done < limit) {
+            if (done == file.bytes.size()) file.bytes.resize(std::min(limit, done * 2 + 1));
             const ssize_t n = ::read(fd, file.bytes.data() + done, file.bytes.size() - done);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) {
