@@ -11,12 +11,18 @@
 
 namespace kestrava {
 
-Status writeFinishedMonster(const GameState& state, const GameFolder& folder) {
+const RecordLayout& finishedMonsterLayout() {
     // Line 1 of the save file and its five skill lines.
-    const RecordLayout& save = monsterSaveLayout();
-    const RecordLayout layout = {save[0], save[2], save[3], save[4], save[5], save[6]};
+    static const RecordLayout layout = [] {
+        const RecordLayout& save = monsterSaveLayout();
+        return RecordLayout{save[0], save[2], save[3], save[4], save[5], save[6]};
+    }();
+    return layout;
+}
+
+Status writeFinishedMonster(const GameState& state, const GameFolder& folder) {
     if (auto problem = monsterNameProblem(state.MonsterName.str())) return Status::fail(*problem);
-    return writeRecordFile(folder, state.MonsterName + ".kst2", writeLayout(state, layout));
+    return writeRecordFile(folder, state.MonsterName + ".kst2", writeLayout(state, finishedMonsterLayout()));
 }
 
 Endings::Endings(Game& g) : Screen(g, "Endings", "エンディング", 480, 360) {

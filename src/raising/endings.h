@@ -4,6 +4,7 @@
 // Escape skips to that last frame.
 #pragma once
 
+#include "state/record_layout.h"
 #include "state/result.h"
 #include "ui/screen.h"
 
@@ -29,6 +30,7 @@ private:
 
 // The finished-monster file "NAME.kst2": line 1 of the save file, then the
 // skill lines.
+const RecordLayout& finishedMonsterLayout();
 Status writeFinishedMonster(const GameState& state, const GameFolder& folder);
 
 }  // namespace kestrava
