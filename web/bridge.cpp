@@ -6,6 +6,7 @@
 // the next call.
 #include <emscripten/emscripten.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +19,9 @@
 
 #include "file_picture_importer.h"
 #include "game.h"
+#include "player_files.h"
+#include "ui/file_calls.h"
+#include "ui/game_folder.h"
 #include "ui/host.h"
 
 namespace kestrava {
@@ -42,10 +46,43 @@ public:
     std::vector<Event> events;
 };
 
+// The system calls of the game's writes, which also note each file of the
+// player's folder that a finished write put in place (its rename) or that
+// was removed: what the page must keep in the browser's store.
+class NotingFileCalls : public PosixFileCalls {
+public:
+    explicit NotingFileCalls(std::string playerDir) : prefix_(std::move(playerDir) + "/") {}
+    int rename(const char* from, const char* to) override {
+        const int done = PosixFileCalls::rename(from, to);
+        if (done == 0) note(to, false);
+        return done;
+    }
+    int unlink(const char* path) override {
+        const int done = PosixFileCalls::unlink(path);
+        if (done == 0) note(path, true);
+        return done;
+    }
+    // Path in the player's folder -> removed; the last change of each.
+    std::map<std::string, bool> changed;
+
+private:
+    void note(std::string_view path, bool removed) {
+        if (!path.starts_with(prefix_)) return;
+        path.remove_prefix(prefix_.size());
+        // A write's temporary file, never the player's.
+        const std::string_view base = path.substr(path.rfind('/') + 1);
+        if (base.starts_with('.') && base.ends_with(".tmp")) return;
+        changed[std::string(path)] = removed;
+    }
+    std::string prefix_;
+};
+
 struct WebGame {
-    explicit WebGame(const GameFolder& f) : folder(f), random(clock), sound(folder, backend), game(folder, random, sound) {
+    WebGame(const std::string& playerDir, const std::string& dataDir)
+        : calls(playerDir), folder(playerDir, dataDir, calls), random(clock), sound(folder, backend), game(folder, random, sound) {
         game.importer = &importer;
     }
+    NotingFileCalls calls;
     GameFolder folder;
     Clock clock;
     Random random;
@@ -211,6 +248,55 @@ const char* answer(const Status& s) {
     return g_out.c_str();
 }
 
+const char* answer(Json& j) {
+    g_out = j.take();
+    return g_out.c_str();
+}
+
+// {"problem": why}: what a call that could not be done answers.
+const char* problem(std::string_view why) {
+    Json j;
+    j.open('{').key("problem").text(why).close('}');
+    return answer(j);
+}
+
+// The bytes of a file the page put into emscripten's file system, no more
+// than limit + 1 of them.
+std::optional<std::string> bytesOf(const char* path, size_t limit) {
+    std::FILE* f = std::fopen(path, "rb");
+    if (!f) return std::nullopt;
+    std::string bytes(limit + 1, '\0');
+    const size_t n = std::fread(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    bytes.resize(n);
+    return bytes;
+}
+
+// A file the page brought: checked by the game's readers, from the bytes at
+// path. Fails with the message for the player.
+Result<IncomingFile> checkedIncoming(const char* name, const char* path, std::string& bytes) {
+    auto limit = incomingLimit(name);
+    if (!limit) return Result<IncomingFile>::fail(limit.error());
+    auto read = bytesOf(path, limit.value());
+    if (!read) return Result<IncomingFile>::fail(std::string("「") + name + "」を読めませんでした。");
+    bytes = std::move(*read);
+    return checkIncoming(g_game->folder, name, bytes);
+}
+
+// Seconds since 1970 of a file time, by the two clocks' distance now.
+long long secondsOf(std::filesystem::file_time_type t) {
+    const auto sinceNow = t - std::filesystem::file_time_type::clock::now();
+    const auto system = std::chrono::system_clock::now().time_since_epoch() + std::chrono::duration_cast<std::chrono::system_clock::duration>(sinceNow);
+    return std::chrono::duration_cast<std::chrono::seconds>(system).count();
+}
+
+void describeFiles(Json& j, const char* key, const std::vector<FolderFile>& files) {
+    j.key(key).open('[');
+    for (const FolderFile& f : files)
+        j.open('{').key("path").text(f.path).key("bytes").num(static_cast<double>(f.bytes)).key("saved").num(static_cast<double>(secondsOf(f.modified))).close('}');
+    j.close(']');
+}
+
 }  // namespace
 }  // namespace kestrava
 
@@ -226,7 +312,7 @@ EMSCRIPTEN_KEEPALIVE const char* kv_start(const char* playerDir, const char* dat
     if (auto missing = folder.missingData()) return (g_out = *missing).c_str();
     std::error_code ec;
     std::filesystem::create_directories(playerDir, ec);
-    g_game = std::make_unique<WebGame>(folder);
+    g_game = std::make_unique<WebGame>(playerDir, dataDir);
     if (seed > 0) g_game->random.seed(static_cast<unsigned long long>(seed));
     g_game->game.start();
     g_out.clear();
@@ -295,6 +381,97 @@ EMSCRIPTEN_KEEPALIVE const char* kv_sounds() {
     }
     g_game->backend.events.clear();
     return g_out.c_str();
+}
+
+// The files of the player's folder that changed since the last call, each
+// once with its last change: [{"path": "ヒナタ.kst", "removed": false}, ...].
+// A file is named once it is wholly in place.
+EMSCRIPTEN_KEEPALIVE const char* kv_changes() {
+    Json j;
+    j.open('[');
+    if (g_game)
+        for (const auto& [path, removed] : g_game->calls.changed) j.open('{').key("path").text(path).key("removed").boolean(removed).close('}');
+    j.close(']');
+    if (g_game) g_game->calls.changed.clear();
+    return answer(j);
+}
+
+// What the player's folder holds: {"monsters": [{"name", "loadable",
+// "files": [{"path", "bytes", "saved" (seconds since 1970)}]}], "settings",
+// "madeSkills", "others": [files]}.
+EMSCRIPTEN_KEEPALIVE const char* kv_folder() {
+    Json j;
+    j.open('{');
+    if (g_game) {
+        const PlayerFolderContents contents = describePlayerFolder(g_game->folder);
+        j.key("monsters").open('[');
+        for (const MonsterFiles& m : contents.monsters) {
+            j.open('{').key("name").text(m.name).key("loadable").boolean(m.loadable);
+            describeFiles(j, "files", m.files);
+            j.close('}');
+        }
+        j.close(']');
+        describeFiles(j, "settings", contents.settings);
+        describeFiles(j, "madeSkills", contents.madeSkills);
+        describeFiles(j, "others", contents.others);
+    }
+    j.close('}');
+    return answer(j);
+}
+
+// How large a file of that name may be to come in: {"limit": bytes}, or
+// {"problem": why no such file is taken}.
+EMSCRIPTEN_KEEPALIVE const char* kv_incoming_limit(const char* name) {
+    auto limit = incomingLimit(name);
+    if (!limit) return problem(limit.error());
+    Json j;
+    j.open('{').key("limit").num(static_cast<double>(limit.value())).close('}');
+    return answer(j);
+}
+
+// A file the page put at path, named name where it came from, read by the
+// game's own reader: {"kind", "monster", "target", "replaces"}, or
+// {"problem": why it cannot come in}.
+EMSCRIPTEN_KEEPALIVE const char* kv_check_incoming(const char* name, const char* path) {
+    if (!g_game) return problem("ゲームが始まっていません。");
+    std::string bytes;
+    auto checked = checkedIncoming(name, path, bytes);
+    if (!checked) return problem(checked.error());
+    const IncomingFile& f = checked.value();
+    static constexpr const char* kinds[] = {"save", "finished", "picture", "settings", "madeSkill"};
+    Json j;
+    j.open('{').key("kind").text(kinds[static_cast<int>(f.kind)]).key("monster").text(f.monster).key("target").text(f.target);
+    j.key("replaces").boolean(f.replaces).close('}');
+    return answer(j);
+}
+
+// Brings the file in where it goes, or, for a monster's file, as the monster
+// asMonster (when not empty). Gives "" or why not.
+EMSCRIPTEN_KEEPALIVE const char* kv_bring_in(const char* name, const char* path, const char* asMonster) {
+    if (!g_game) return answer(Status::fail("ゲームが始まっていません。"));
+    std::string bytes;
+    auto checked = checkedIncoming(name, path, bytes);
+    if (!checked) return answer(Status::fail(checked.error()));
+    return answer(bringIn(g_game->folder, checked.value(), bytes, asMonster));
+}
+
+// A name the player typed for a monster that comes in beside one of the same
+// name: {"name": as stored} or {"problem": why not}.
+EMSCRIPTEN_KEEPALIVE const char* kv_other_name(const char* typed) {
+    if (!g_game) return problem("ゲームが始まっていません。");
+    auto name = otherMonsterName(g_game->folder, typed);
+    if (!name) return problem(name.error());
+    Json j;
+    j.open('{').key("name").text(name.value()).close('}');
+    return answer(j);
+}
+
+// Removes a file of the player's folder, by its path there. Gives "" or why not.
+EMSCRIPTEN_KEEPALIVE const char* kv_remove(const char* path) {
+    if (!g_game || !isSafeRelativePath(path)) return answer(Status::fail("消せないファイルです。"));
+    const std::string full = (g_game->folder.playerDir() / path).string();
+    if (g_game->calls.unlink(full.c_str()) != 0) return answer(Status::fail(std::string("「") + path + "」を消せませんでした。"));
+    return answer(Status::ok());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* kv_click(const char* screen, const char* control) {

@@ -4,10 +4,12 @@
 // windows with their captions and controls, and hands it the player's
 // clicks, typing, keys and the ticks of its timers.
 //
-// The player's folder is /player in emscripten's file system, kept in the
-// browser's IndexedDB and written back whenever a file in it changes. One
-// tab plays at a time (a Web Lock), as one game plays on a folder on the
-// desktop.
+// The player's folder is /player in emscripten's file system. It is read
+// from the browser's store (store.js) before the game starts, and after
+// every move the core names the files a finished write or a removal
+// changed there; the page writes them to the store, a change set in one
+// transaction. One tab plays at a time (a Web Lock), as one game plays on a
+// folder on the desktop.
 'use strict';
 
 (function () {
@@ -15,19 +17,19 @@
   const PLAYER = '/player';
   const DATA = '/data';
   const TOOLS_HEIGHT = 26;
+  // A file in the store larger than this was never written by the game (its
+  // largest are a few hundred KB): it is listed to be removed, not read.
+  const LARGEST_STORED = 16 << 20;
 
   const desktop = document.getElementById('desktop');
   const loading = document.getElementById('loading');
   const loadingFill = document.getElementById('loading-fill');
   const loadingText = document.getElementById('loading-text');
   const message = document.getElementById('message');
+  const panel = document.getElementById('panel');
+  const savingMark = document.getElementById('saving');
 
   let core = null;           // the bridge's functions
-  let started = false;
-  // The title as the core draws it, written when the site was built, is on
-  // the screen while the core is still coming; the player's first moves wait
-  // for the core.
-  let ahead = false;
   const windows = new Map(); // screen name -> {root, client, views, shown}
   let order = [];            // screen names, bottom first
   const timers = new Map();  // "screen/timer" -> {id, interval}
@@ -39,6 +41,31 @@
   const pictures = new Map();
   const picturesNamed = new Set();
   let scale = 1;
+
+  // ---- The page's life ------------------------------------------------------
+
+  // The page is in one of these states; each says whether the player's moves
+  // reach the game and whether the player's folder may be looked at and
+  // changed (the tools: 保存データ, バックアップ, インポート). Nothing is
+  // written to the browser's store but in 'running' and 'ended', which this
+  // tab reaches only holding the folder's lock, with the store read whole.
+  const STATES = {
+    loading: {moves: false, folder: false},  // the page is on its way
+    ahead: {moves: 'wait', folder: false},   // the title drawn ahead shows; the core is coming
+    running: {moves: true, folder: true},    // the game plays
+    refused: {moves: false, folder: false},  // another tab plays, or the browser gives no lock
+    ended: {moves: false, folder: true},     // the player ended the game
+    failed: {moves: false, folder: false},   // the core or the store could not be had
+  };
+  let state = 'loading';
+  const tools = Array.from(document.querySelectorAll('#tools button'));
+
+  function enter(next) {
+    state = next;
+    document.body.dataset.state = next;
+    for (const b of tools) b.disabled = !STATES[next].folder;
+  }
+  enter('loading');
 
   function say(text) {
     message.textContent = text;
@@ -52,6 +79,51 @@
     message.dataset.note = '1';
   }
 
+  // A word in the middle of the page in place of the game, with buttons.
+  function showPanel(text, buttons) {
+    panel.replaceChildren();
+    const p = panel.appendChild(document.createElement('p'));
+    p.textContent = text;
+    const row = panel.appendChild(document.createElement('div'));
+    row.className = 'buttons';
+    for (const [label, action] of buttons) {
+      const b = row.appendChild(document.createElement('button'));
+      b.type = 'button';
+      b.textContent = label;
+      b.addEventListener('click', action);
+    }
+    panel.hidden = false;
+    const first = row.querySelector('button');
+    if (first) first.focus({preventScroll: true});
+  }
+
+  function hidePanel() {
+    panel.hidden = true;
+    panel.replaceChildren();
+  }
+
+  function reload() { location.reload(); }
+
+  // The core cannot come: the page reads only a word about it.
+  function failed(text) {
+    clearWindows();
+    loading.remove();
+    enter('failed');
+    showPanel(text || 'ゲームを読みこめませんでした。通信を確かめて、ページを読みこみ直して下さい。', [['読みこみ直す', reload]]);
+  }
+
+  function refuse(why) {
+    clearWindows();
+    loading.remove();
+    enter('refused');
+    showPanel(why === 'none'
+      ? 'このブラウザーでは、ほかのタブで同じセーブデータを使っていないかを確かめられないため、ゲームを始めません' +
+        '（二つのタブで遊ぶと、セーブデータが消えることがあります）。このページは https のアドレスか、' +
+        'ゲームを配っているパソコンの上で http://localhost から開いて下さい。'
+      : 'このブラウザーのほかのタブでKestravaを遊んでいます。二つのタブで同じセーブデータを使うと消えることがあるので、' +
+        'ここでは始めません。そちらのタブを閉じてから、読みこみ直して下さい。', [['読みこみ直す', reload]]);
+  }
+
   // ---- Starting ---------------------------------------------------------
 
   function progress(done, total, text) {
@@ -59,10 +131,23 @@
     if (text) loadingText.textContent = text;
   }
 
-  // The lock on the browser's player folder and whether an earlier visit
-  // stored one, both asked for by index.html as soon as it is read.
+  // The lock on the browser's player folder, asked for by index.html as soon
+  // as it is read: 'held', 'taken' (another tab has it) or 'none' (the
+  // browser offers no locks, as on a page that is not a secure context).
   const folderHeld = window.kestravaFolderHeld;
-  const anythingStored = window.kestravaAnythingStored;
+  // The player's folder as the store holds it, read once this tab holds the
+  // lock: the files to write into the game's folder, and those too large to.
+  let storeRead = null;
+  const tooLarge = [];  // paths of files in the store the game never read
+  function readStore() {
+    storeRead = KestravaStore.readAll(PLAYER, LARGEST_STORED);
+    storeRead.catch(function (err) {
+      console.warn(err);
+      failed('ブラウザーの保存領域を読めませんでした。このまま遊ぶと、保存してあるセーブデータを消してしまうことがあるので、' +
+             'ゲームを始めません。ページを読みこみ直して下さい。');
+    });
+  }
+
   // The core (kestrava-core.js, its data and its WebAssembly) is asked for
   // once the title drawn ahead is on the screen, so that the two do not
   // share the machine; at once when there is none to draw.
@@ -78,7 +163,7 @@
     document.head.appendChild(data);
     const script = document.createElement('script');
     script.src = 'kestrava-core.js';
-    script.addEventListener('error', failed);
+    script.addEventListener('error', function () { failed(); });
     document.body.appendChild(script);
   }
 
@@ -91,21 +176,25 @@
       FS.mkdirTree(DATA + '/Skill');
       FS.mkdirTree(DATA + '/gif');
       FS.mkdir(PLAYER);
-      FS.mount(IDBFS, {}, PLAYER);
     }],
-    // The player's folder is read from the browser's store once the core's
-    // memory is there, which its files are written into, and before the
-    // game starts.
+    // The player's folder is written from the store once the core's memory
+    // is there, which its files are written into, and before the game
+    // starts. A store that could not be read starts no game.
     preRun: [function () {
       addRunDependency('player-folder');
-      const read = function () { removeRunDependency('player-folder'); };
-      anythingStored.then(function (stored) {
-        if (!stored) return read();  // a first visit: nothing to read
-        FS.syncfs(true, function (err) {
-          if (err) say('ブラウザーの保存領域を読めませんでした。このままでは保存したデータが残りません。');
-          read();
-        });
-      });
+      storeRead.then(function (files) {
+        for (const file of files) {
+          if (file.tooLarge) {
+            tooLarge.push(file.path);
+            continue;
+          }
+          const path = PLAYER + '/' + file.path;
+          FS.mkdirTree(path.replace(/\/[^\/]*$/, ''));
+          FS.writeFile(path, file.bytes);
+          FS.utime(path, file.saved, file.saved);
+        }
+        removeRunDependency('player-folder');
+      }, function () { /* failed() has said so */ });
     }],
     // The WebAssembly, compiled as it came.
     instantiateWasm: function (imports, receive) {
@@ -117,28 +206,10 @@
       });
       return {};
     },
-    onRuntimeInitialized: function () {
-      folderHeld.then(function (held) {
-        if (held) start();
-        else refuse();
-      });
-    },
+    onRuntimeInitialized: function () { start(); },
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
   };
-
-  // The core cannot come: the page reads only a word about it.
-  function failed() {
-    clearWindows();
-    loading.remove();
-    say('ゲームを読みこめませんでした。ページを読みこみ直して下さい。');
-  }
-
-  function refuse() {
-    clearWindows();
-    loading.remove();
-    say('ブラウザーのプレイヤーのフォルダーは、ほかのタブで開いているKestravaが使っています。そちらを閉じてから読みこみ直して下さい。');
-  }
 
   function start() {
     const c = Module.cwrap;
@@ -146,6 +217,13 @@
       start: c('kv_start', 'string', ['string', 'string', 'number']),
       frame: c('kv_frame', 'string', []),
       sounds: c('kv_sounds', 'string', []),
+      changes: c('kv_changes', 'string', []),
+      folder: c('kv_folder', 'string', []),
+      incomingLimit: c('kv_incoming_limit', 'string', ['string']),
+      checkIncoming: c('kv_check_incoming', 'string', ['string', 'string']),
+      bringIn: c('kv_bring_in', 'string', ['string', 'string', 'string']),
+      otherName: c('kv_other_name', 'string', ['string']),
+      remove: c('kv_remove', 'string', ['string']),
       picture: c('kv_picture', 'number', ['number']),
       click: c('kv_click', 'string', ['string', 'string']),
       type: c('kv_type', 'string', ['string', 'string', 'string']),
@@ -155,19 +233,22 @@
       tick: c('kv_tick', 'string', ['string', 'string']),
       windowClose: c('kv_window_close', 'string', ['string']),
     };
+    play();
+  }
+
+  // A game from the title, on the player's folder: as the page starts, and
+  // again after the player ended one.
+  function play() {
+    hidePanel();
     const seed = Number(params.get('seed') || 0);
     const refused = core.start(PLAYER, DATA, seed);
     // Moves made on the title drawn ahead wait on, behind the bar.
     showLoading(held.length > 0);
     if (refused) {
-      clearWindows();
-      say(refused);
+      failed(refused);
       return;
     }
-    started = true;
-    ahead = false;
-    watchFolder();
-    lastFolder = folderStamp();
+    enter('running');
     refresh();
   }
 
@@ -253,15 +334,16 @@
   // ---- Events -----------------------------------------------------------
 
   // Every event runs to its end in the game, then the page is drawn again.
-  // Until the core is up and the rest of the game's data has come, events
-  // wait for them.
+  // On the title drawn ahead, and until the rest of the game's data has
+  // come, events wait for them.
   function send(what) {
-    if (!started && !ahead) return;
+    const moves = STATES[state].moves;
+    if (!moves) return;
     if (message.dataset.note) say('');
-    if (!started || !restLoaded) {
+    if (moves === 'wait' || !restLoaded) {
       held.push(what);
       showLoading(true);
-      if (started) loadRest();
+      if (moves === true) loadRest();
       return;
     }
     what();
@@ -277,7 +359,7 @@
   }
 
   document.addEventListener('keydown', function (e) {
-    if ((!started && !ahead) || e.isComposing) return;
+    if (!STATES[state].moves || e.isComposing || e.target.closest('dialog, #panel, #tools')) return;
     const screen = activeScreen();
     if (!screen) return;
     const target = e.target;
@@ -653,7 +735,6 @@
     order = [];
     timers.forEach(function (t) { clearInterval(t.id); });
     timers.clear();
-    ahead = false;
   }
 
   // When a frame with its fonts reaches the screen, in ms since the page was
@@ -672,18 +753,24 @@
   function refresh() {
     const frame = JSON.parse(core.frame());
     playSounds(core.sounds());
+    keepChanges();
     if (frame.ended) {
-      clearWindows();
-      started = false;
-      persist();
-      say('ゲームを終了しました。ページを読みこみ直すと、また遊べます。');
+      ended();
       return;
     }
     draw(frame);
     // The rest of the game's data is fetched once the core's title is up.
     if (window.kestravaCoreFrame === undefined && order.length) mark('kestravaCoreFrame', loadRest);
     syncTimers(frame);
-    if (folderChanged) persistIfChanged();
+  }
+
+  // The player ended the game (終了): the page offers another, and the
+  // player's folder can still be looked at, backed up and added to.
+  function ended() {
+    clearWindows();
+    enter('ended');
+    say('');
+    showPanel('ゲームを終了しました。', [['もう一度遊ぶ', play], ['保存データを見る', openStorage]]);
   }
 
   // The screens of a frame, drawn.
@@ -731,6 +818,7 @@
     if (el && !w.root.contains(document.activeElement)) el.focus({preventScroll: true});
   }
 
+
   // ---- Files the player picks -------------------------------------------
 
   const pick = document.getElementById('pick-file');
@@ -754,78 +842,170 @@
     pick.click();
   }
 
+
   // ---- The player's folder in the browser's store -------------------------
 
-  let lastFolder = '';
-  let syncing = false, again = false, storeFailed = false;
-  // Whether a file in the player's folder may have changed since it was last
-  // looked at: set by every write, rename and removal there, so that the
-  // events that change nothing there (a battle's ticks) cost no look.
-  let folderChanged = true;
+  // The changes the core named and the store does not hold yet, path ->
+  // {bytes, saved} or {removed: true}; the set being written; how many
+  // writes in a row failed.
+  let pending = new Map();
+  let writing = null;
+  let failures = 0;
+  let retry = null;
+  let askedToKeep = false;
 
-  function watchFolder() {
-    const mine = function (path) { return typeof path === 'string' && (path === PLAYER || path.startsWith(PLAYER + '/')); };
-    const watch = function (name, paths) {
-      const call = FS[name];
-      FS[name] = function () {
-        if (paths(arguments).some(mine)) folderChanged = true;
-        return call.apply(this, arguments);
-      };
-    };
-    const streamPath = function (stream) { return stream && stream.path; };
-    watch('open', function (a) { return [typeof a[0] === 'string' ? a[0] : '']; });
-    watch('write', function (a) { return [streamPath(a[0])]; });
-    watch('ftruncate', function (a) { return [streamPath(FS.getStream(a[0]))]; });
-    watch('truncate', function (a) { return [a[0]]; });
-    watch('rename', function (a) { return [a[0], a[1]]; });
-    watch('unlink', function (a) { return [a[0]]; });
-    watch('rmdir', function (a) { return [a[0]]; });
-    watch('mkdir', function (a) { return [a[0]]; });
-    watch('symlink', function (a) { return [a[1]]; });
-    watch('utime', function (a) { return [a[0]]; });
-  }
+  function saving() { return writing !== null || pending.size > 0; }
 
-  // Whether every file of the player's folder is in the browser's store.
-  window.kestravaStored = function () {
-    return started && !syncing && !again && !storeFailed && folderStamp() === lastFolder;
-  };
-
-  function folderStamp() {
-    const parts = [];
-    (function walk(dir) {
-      for (const name of FS.readdir(dir)) {
-        if (name === '.' || name === '..') continue;
-        const path = dir + '/' + name;
-        const st = FS.stat(path);
-        if (FS.isDir(st.mode)) walk(path);
-        else parts.push(path + ':' + st.size + ':' + st.mtime.getTime());
+  // What the core says a finished write or a removal changed in the
+  // player's folder, taken as it stands now and written to the store.
+  function keepChanges() {
+    const changes = JSON.parse(core.changes());
+    for (const change of changes) {
+      const path = PLAYER + '/' + change.path;
+      let kept = {removed: true};
+      if (!change.removed) {
+        try {
+          kept = {bytes: FS.readFile(path), saved: FS.stat(path).mtime.getTime()};
+        } catch (err) { /* gone again since: removed */ }
       }
-    })(PLAYER);
-    return parts.sort().join('|');
+      pending.set(change.path, kept);
+    }
+    if (changes.length && !retry) commit();
   }
 
-  function persistIfChanged() {
-    folderChanged = false;
-    const now = folderStamp();
-    if (now === lastFolder) return;
-    lastFolder = now;
-    persist();
-  }
-
-  function persist() {
-    if (syncing) { again = true; return; }
-    syncing = true;
-    FS.syncfs(false, function (err) {
-      syncing = false;
-      storeFailed = !!err;
-      if (err) say('ブラウザーの保存領域に書きこめませんでした（空きがないか、保存が許されていません）。ゲームの中のデータはこのページに残っています。「エクスポート」でセーブデータをダウンロードして下さい。');
-      else if (message.dataset.storage) say('');
-      message.dataset.storage = err ? '1' : '';
-      if (again) { again = false; persist(); }
+  // One change set at a time, in one transaction: the store holds each file
+  // as it was before the set or as it is after it. A set that fails is kept
+  // and written again, later each time; what changes meanwhile joins it.
+  function commit() {
+    retry = null;
+    if (writing || !pending.size) {
+      showSaving();
+      return;
+    }
+    writing = pending;
+    pending = new Map();
+    showSaving();
+    KestravaStore.write(PLAYER, writing).then(function () {
+      writing = null;
+      failures = 0;
+      if (message.dataset.storage) say('');
+      message.dataset.storage = '';
+      askToKeep();
+      commit();
+    }, function (err) {
+      console.warn(err);
+      writing.forEach(function (change, path) { if (!pending.has(path)) pending.set(path, change); });
+      writing = null;
+      failures += 1;
+      say(err.kind === 'full'
+        ? 'ブラウザーの保存領域がいっぱいで、セーブデータを書きこめません。「保存データ」でいらないものを消すか、' +
+          '「バックアップ」でダウンロードして下さい。書きこめるまで、このページを閉じないで下さい。'
+        : 'ブラウザーの保存領域にセーブデータを書きこめませんでした。少ししてから、もう一度書きこみます。' +
+          '書きこめるまで、このページを閉じないで下さい。');
+      message.dataset.storage = '1';
+      retry = setTimeout(commit, Math.min(30000, 1000 * Math.pow(2, Math.min(failures, 5))));
+      showSaving();
     });
   }
 
-  // ---- Export and import ----------------------------------------------------
+  function showSaving() {
+    const now = saving();
+    document.body.dataset.saving = now ? (failures ? 'failing' : 'writing') : '';
+    savingMark.hidden = !now;
+    savingMark.textContent = failures ? '保存できていません' : '保存中…';
+  }
+
+  // Until the store holds every change, closing or reloading the tab asks.
+  window.addEventListener('beforeunload', function (e) {
+    if (!saving()) return;
+    e.preventDefault();
+    e.returnValue = '';
+  });
+
+  // The first time the store takes a change, the browser is asked to keep
+  // the site's data even when space runs short.
+  function askToKeep() {
+    if (askedToKeep) return;
+    askedToKeep = true;
+    if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
+  }
+
+  // Whether the browser keeps the site's data for good: true, false, or
+  // null when it does not say.
+  function keptForGood() {
+    if (!navigator.storage || !navigator.storage.persisted) return Promise.resolve(null);
+    return navigator.storage.persisted().catch(function () { return null; });
+  }
+
+  // ---- Windows of the page's own ---------------------------------------------
+
+  // A question in a window over the game, answered by one of its buttons:
+  // resolves with {value, typed}. With input, the typed text is checked by
+  // check (a problem to show, or nothing) before a button with checks: true
+  // is taken. Escape gives the last button's value.
+  function ask(options) {
+    return new Promise(function (resolve) {
+      const dialog = document.body.appendChild(document.createElement('dialog'));
+      dialog.className = 'page-window ask';
+      const title = dialog.appendChild(document.createElement('div'));
+      title.className = 'titlebar';
+      title.textContent = options.title || 'Kestrava';
+      const body = dialog.appendChild(document.createElement('div'));
+      body.className = 'body';
+      const text = body.appendChild(document.createElement('p'));
+      text.textContent = options.text;
+      let input = null, problem = null;
+      if (options.input) {
+        const label = body.appendChild(document.createElement('label'));
+        label.textContent = options.input.label;
+        input = label.appendChild(document.createElement('input'));
+        input.type = 'text';
+        input.value = options.input.value || '';
+        input.autocomplete = 'off';
+        input.spellcheck = false;
+        problem = body.appendChild(document.createElement('p'));
+        problem.className = 'problem';
+      }
+      const row = body.appendChild(document.createElement('div'));
+      row.className = 'buttons';
+      const close = function (value) {
+        dialog.close();
+        dialog.remove();
+        resolve({value: value, typed: input ? input.value : ''});
+      };
+      const buttons = options.buttons.map(function (b) {
+        const el = row.appendChild(document.createElement('button'));
+        el.type = 'button';
+        el.textContent = b.label;
+        el.addEventListener('click', function () {
+          if (b.checks && options.check) {
+            const why = options.check(input.value);
+            if (why) {
+              problem.textContent = why;
+              input.focus();
+              return;
+            }
+          }
+          close(b.value);
+        });
+        return el;
+      });
+      if (input) {
+        input.addEventListener('keydown', function (e) {
+          if (e.key === 'Enter' && !e.isComposing) {
+            e.preventDefault();
+            buttons[0].click();
+          }
+        });
+      }
+      dialog.addEventListener('cancel', function (e) {
+        e.preventDefault();
+        close(options.buttons[options.buttons.length - 1].value);
+      });
+      dialog.showModal();
+      (input || buttons[0]).focus();
+    });
+  }
 
   function download(name, bytes) {
     const url = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
@@ -838,40 +1018,327 @@
     setTimeout(function () { URL.revokeObjectURL(url); }, 10000);
   }
 
-  document.getElementById('export').addEventListener('click', function () {
-    if (!started) return;
-    const saves = FS.readdir(PLAYER).filter(function (n) { return /\.kst$/.test(n); });
-    if (!saves.length) {
-      note('セーブデータがまだありません。ゲームの中で保存してから、エクスポートして下さい。');
-      return;
-    }
-    for (const name of saves) {
-      download(name, FS.readFile(PLAYER + '/' + name));
-      const base = name.replace(/\.kst$/, '');
-      for (const other of FS.readdir(PLAYER)) {
-        if (other !== name && other.startsWith(base + '.') && !/\.tmp$/.test(other)) download(other, FS.readFile(PLAYER + '/' + other));
-      }
-    }
-  });
+  // The zip library (fflate), fetched the first time a backup is made or read.
+  let zipLibrary = null;
+  function zip() {
+    zipLibrary = zipLibrary || new Promise(function (resolve, reject) {
+      const script = document.createElement('script');
+      script.src = 'fflate.js';
+      script.onload = function () { resolve(window.fflate); };
+      script.onerror = function () {
+        zipLibrary = null;
+        reject(new Error('fflate.js'));
+      };
+      document.head.appendChild(script);
+    });
+    return zipLibrary;
+  }
 
+  // ---- Backups ---------------------------------------------------------------
+
+  const LAST_BACKUP = 'kestrava-last-backup';
+
+  // Every file of the player's folder (or those given), with its path there.
+  function folderFiles(only) {
+    const files = [];
+    (function walk(dir, prefix) {
+      for (const name of FS.readdir(dir)) {
+        if (name === '.' || name === '..' || name.startsWith('.')) continue;
+        const st = FS.stat(dir + '/' + name);
+        if (FS.isDir(st.mode)) walk(dir + '/' + name, prefix + name + '/');
+        else if (!only || only.includes(prefix + name)) files.push({path: prefix + name, bytes: FS.readFile(dir + '/' + name), saved: st.mtime});
+      }
+    })(PLAYER, '');
+    return files;
+  }
+
+  // A zip of files, each under its name in the player's folder (UTF-8, as
+  // the game knows it, whatever the file system it is unpacked on).
+  function zipOf(files) {
+    return zip().then(function (fflate) {
+      const entries = {};
+      for (const f of files) entries[f.path] = [f.bytes, {mtime: f.saved}];
+      return fflate.zipSync(entries, {level: 6});
+    });
+  }
+
+  function today() {
+    const d = new Date();
+    return d.getFullYear() + '-' + String(d.getMonth() + 1).padStart(2, '0') + '-' + String(d.getDate()).padStart(2, '0');
+  }
+
+  // The whole folder in one download: every save, picture, made skill and
+  // the settings.
+  function backUp() {
+    const files = folderFiles();
+    if (!files.length) {
+      note('保存してあるデータがまだありません。');
+      return Promise.resolve();
+    }
+    return zipOf(files).then(function (bytes) {
+      download('kestrava-backup-' + today() + '.zip', bytes);
+      localStorage.setItem(LAST_BACKUP, String(Date.now()));
+    }, function () { note('バックアップを作れませんでした。通信を確かめて、もう一度押して下さい。'); });
+  }
+
+  // ---- Bringing files in -----------------------------------------------------
+
+  // Files and backups from the device: each file is read by the game's own
+  // reader before anything is kept; a file that would replace one the
+  // player has is asked about first.
   const importFile = document.getElementById('import-file');
-  document.getElementById('import').addEventListener('click', function () { importFile.click(); });
   importFile.addEventListener('change', function () {
     const files = Array.from(importFile.files);
     importFile.value = '';
-    Promise.all(files.map(function (file) {
-      return file.arrayBuffer().then(function (bytes) {
-        const name = file.name.replace(/[\/\0]/g, '_');
-        if (name.startsWith('.')) return null;
-        FS.writeFile(PLAYER + '/' + name, new Uint8Array(bytes));
-        return name;
-      });
-    })).then(function (names) {
-      names = names.filter(Boolean);
-      if (names.length) note('読みこみました：' + names.join('、') + '。タイトルの「育成の続きから」で続きを遊べます。');
-      persistIfChanged();
-    });
+    if (STATES[state].folder) bringIn(files);
   });
+
+  function fileBytes(file) {
+    return file.arrayBuffer().then(function (b) { return new Uint8Array(b); });
+  }
+
+  // The files a backup holds, each no larger than a file of its name may be.
+  function unpack(file, refused) {
+    return Promise.all([zip(), fileBytes(file)]).then(function (both) {
+      const fflate = both[0];
+      const found = [];
+      const entries = fflate.unzipSync(both[1], {
+        filter: function (entry) {
+          if (entry.name.endsWith('/')) return false;
+          const limit = JSON.parse(core.incomingLimit(entry.name));
+          if (limit.problem || entry.originalSize > limit.limit) {
+            refused.push(limit.problem || '「' + entry.name + '」は大きすぎます。');
+            return false;
+          }
+          return true;
+        },
+      });
+      for (const name of Object.keys(entries)) found.push({name: name, bytes: entries[name]});
+      return found;
+    }, function () {
+      refused.push('「' + file.name + '」はバックアップとして読めませんでした。');
+      return [];
+    }).catch(function () {
+      refused.push('「' + file.name + '」はバックアップとして読めませんでした。');
+      return [];
+    });
+  }
+
+  const INCOMING = '/tmp/incoming';
+  const KIND_NAMES = {save: 'セーブデータ', finished: '育て上げた記録', picture: '画像', settings: '設定', madeSkill: 'スキル'};
+
+  async function bringIn(files) {
+    const refused = [];
+    const candidates = [];
+    for (const file of files) {
+      if (/\.zip$/i.test(file.name)) {
+        candidates.push.apply(candidates, await unpack(file, refused));
+        continue;
+      }
+      const limit = JSON.parse(core.incomingLimit(file.name));
+      if (limit.problem) refused.push(limit.problem);
+      else if (file.size > limit.limit) refused.push('「' + file.name + '」は大きすぎます（' + Math.floor(limit.limit / 1024) + 'KBまで）。');
+      else candidates.push({name: file.name, bytes: await fileBytes(file)});
+    }
+    // Each checked by the game, from a file of its own.
+    FS.mkdirTree(INCOMING);
+    const checked = [];
+    candidates.forEach(function (c, i) {
+      const path = INCOMING + '/' + i;
+      FS.writeFile(path, c.bytes);
+      const plan = JSON.parse(core.checkIncoming(c.name, path));
+      if (plan.problem) refused.push(plan.problem);
+      else checked.push(Object.assign({name: c.name, path: path}, plan));
+    });
+    const taken = await decide(checked);
+    const done = [];
+    for (const c of taken) {
+      const problem = core.bringIn(c.name, c.path, c.as || '');
+      if (problem) refused.push(problem);
+      else done.push(c);
+    }
+    for (const c of checked) FS.unlink(c.path);
+    keepChanges();
+    say('');
+    const parts = [];
+    if (done.length) {
+      parts.push('読みこみました：' + done.map(function (c) {
+        return (c.as || c.monster ? '「' + (c.as || c.monster) + '」の' : '') + KIND_NAMES[c.kind];
+      }).join('、') + '。' + (done.some(function (c) { return c.kind === 'save'; }) ? 'タイトルの「育成の続きから」で遊べます。' : ''));
+    }
+    if (refused.length) parts.push(refused.join(' '));
+    if (parts.length) note(parts.join(' '));
+  }
+
+  // Which checked files come in, and as what: a file that would replace one
+  // the player has comes in only when the player says so. A monster's files
+  // are asked about together, once for its save: replaced, kept beside the
+  // one there under another name, or left out.
+  async function decide(checked) {
+    const groups = new Map();
+    for (const c of checked) {
+      const key = c.monster ? 'monster:' + c.monster : 'file:' + c.target;
+      if (!groups.has(key)) groups.set(key, []);
+      groups.get(key).push(c);
+    }
+    const asked = Array.from(groups.values()).filter(function (g) { return g.some(function (c) { return c.replaces; }); });
+    let replaceAll = false;
+    const taken = [];
+    for (const group of groups.values()) {
+      if (!asked.includes(group) || replaceAll) {
+        taken.push.apply(taken, group);
+        continue;
+      }
+      const first = group[0];
+      const save = group.find(function (c) { return c.kind === 'save'; });
+      const left = asked.length - asked.indexOf(group) - 1;
+      const buttons = [{label: '置き換える', value: 'replace'}];
+      if (save) buttons.push({label: '別の名前で残す', value: 'rename'});
+      if (left > 0) buttons.push({label: 'これからもすべて置き換える', value: 'all'});
+      buttons.push({label: '読みこまない', value: 'skip'});
+      const what = save ? '「' + first.monster + '」のセーブデータ'
+                        : first.monster ? '「' + first.monster + '」の' + KIND_NAMES[first.kind]
+                                        : KIND_NAMES[first.kind] + '（' + first.target + '）';
+      const answer = await ask({title: '読みこみ', text: what + 'が、このブラウザーにもうあります。読みこむもので置き換えますか？', buttons: buttons});
+      if (answer.value === 'skip') continue;
+      if (answer.value === 'all') replaceAll = true;
+      if (answer.value === 'rename') {
+        let name = '';
+        const named = await ask({
+          title: '別の名前で残す',
+          text: '読みこむモンスターの新しい名前を入れて下さい。「' + first.monster + '」はそのまま残ります。',
+          input: {label: '名前', value: ''},
+          check: function (typed) {
+            const other = JSON.parse(core.otherName(typed));
+            name = other.name || '';
+            return other.problem || '';
+          },
+          buttons: [{label: '決定', value: 'ok', checks: true}, {label: 'やめる', value: 'skip'}],
+        });
+        if (named.value !== 'ok') continue;
+        group.forEach(function (c) { c.as = name; });
+      }
+      taken.push.apply(taken, group);
+    }
+    return taken;
+  }
+
+  // ---- The storage view --------------------------------------------------------
+
+  function sizeText(bytes) {
+    return bytes < 1024 ? bytes + 'バイト' : bytes < 1024 * 1024 ? Math.ceil(bytes / 1024) + 'KB' : (bytes / 1048576).toFixed(1) + 'MB';
+  }
+
+  function timeText(ms) {
+    const d = new Date(ms);
+    return d.getFullYear() + '/' + (d.getMonth() + 1) + '/' + d.getDate() + ' ' + d.getHours() + ':' + String(d.getMinutes()).padStart(2, '0');
+  }
+
+  let storage = null;
+
+  // What the browser holds for the player: each monster with its size and
+  // when it was saved, to download or remove, the settings and the skills
+  // the player made; whether the browser keeps it for good; the last backup.
+  function openStorage() {
+    if (!STATES[state].folder) return;
+    if (!storage) {
+      storage = document.body.appendChild(document.createElement('dialog'));
+      storage.className = 'page-window storage';
+      storage.addEventListener('close', function () { storage.remove(); storage = null; });
+    }
+    drawStorage();
+    if (!storage.open) storage.showModal();
+  }
+
+  function drawStorage() {
+    const folder = JSON.parse(core.folder());
+    storage.replaceChildren();
+    const title = storage.appendChild(document.createElement('div'));
+    title.className = 'titlebar';
+    title.textContent = '保存データ';
+    const body = storage.appendChild(document.createElement('div'));
+    body.className = 'body';
+    const kept = body.appendChild(document.createElement('p'));
+    kept.className = 'kept';
+    keptForGood().then(function (yes) {
+      kept.dataset.kept = yes ? '1' : '';
+      kept.textContent = yes
+        ? 'このブラウザーは、空きが足りなくなってもこのデータを消さないと約束しています。'
+        : 'このブラウザーは、空きが足りなくなったときや長く開かなかったときに、このデータを消すことがあります。' +
+          '「バックアップを保存」で、ときどきダウンロードしておいて下さい。';
+    });
+    const table = body.appendChild(document.createElement('table'));
+    const row = function (name, files, removeText) {
+      const tr = table.appendChild(document.createElement('tr'));
+      tr.appendChild(document.createElement('th')).textContent = name;
+      const bytes = files.reduce(function (n, f) { return n + f.bytes; }, 0);
+      const saved = files.reduce(function (t, f) { return Math.max(t, f.saved); }, 0);
+      tr.appendChild(document.createElement('td')).textContent = sizeText(bytes);
+      tr.appendChild(document.createElement('td')).textContent = timeText(saved * 1000);
+      const actions = tr.appendChild(document.createElement('td'));
+      const get = actions.appendChild(document.createElement('button'));
+      get.type = 'button';
+      get.textContent = 'ダウンロード';
+      get.addEventListener('click', function () {
+        zipOf(folderFiles(files.map(function (f) { return f.path; }))).then(function (bytes) {
+          download(name.replace(/（.*）$/, '') + '.zip', bytes);
+        });
+      });
+      const remove = actions.appendChild(document.createElement('button'));
+      remove.type = 'button';
+      remove.textContent = '消す';
+      remove.addEventListener('click', function () {
+        ask({title: '消す', text: removeText + '（' + files.map(function (f) { return f.path; }).join('、') + '）を消します。消したものは戻せません。',
+             buttons: [{label: '消す', value: 'remove'}, {label: 'やめる', value: 'keep'}]}).then(function (answer) {
+          if (answer.value !== 'remove') return;
+          for (const f of files) {
+            const problem = core.remove(f.path);
+            if (problem) note(problem);
+          }
+          keepChanges();
+          drawStorage();
+        });
+      });
+    };
+    for (const m of folder.monsters) row(m.name + (m.loadable ? '' : '（読みこめません）'), m.files, '「' + m.name + '」のデータ');
+    if (folder.settings.length) row('設定', folder.settings, '設定');
+    for (const s of folder.madeSkills) row('スキル「' + s.path.replace(/^Skill\//, '').replace(/\.kss$/, '') + '」', [s], 'スキル');
+    for (const o of folder.others) row(o.path, [o], '「' + o.path + '」');
+    for (const path of tooLarge) {
+      const tr = table.appendChild(document.createElement('tr'));
+      tr.appendChild(document.createElement('th')).textContent = path + '（大きすぎて読みこめません）';
+      const actions = tr.appendChild(document.createElement('td'));
+      actions.colSpan = 3;
+      const remove = actions.appendChild(document.createElement('button'));
+      remove.type = 'button';
+      remove.textContent = '消す';
+      remove.addEventListener('click', function () {
+        KestravaStore.remove(PLAYER, [path]).then(function () {
+          tooLarge.splice(tooLarge.indexOf(path), 1);
+          drawStorage();
+        }, function () { note('「' + path + '」を消せませんでした。'); });
+      });
+    }
+    if (!table.rows.length) body.appendChild(document.createElement('p')).textContent = 'まだ何も保存していません。';
+    const last = Number(localStorage.getItem(LAST_BACKUP) || 0);
+    body.appendChild(document.createElement('p')).textContent =
+      last ? '最後のバックアップ：' + timeText(last) : 'まだバックアップを保存していません。';
+    const buttons = body.appendChild(document.createElement('div'));
+    buttons.className = 'buttons';
+    const button = function (label, action) {
+      const b = buttons.appendChild(document.createElement('button'));
+      b.type = 'button';
+      b.textContent = label;
+      b.addEventListener('click', action);
+    };
+    button('バックアップを保存', function () { backUp().then(drawStorage); });
+    button('読みこむ…', function () { storage.close(); importFile.click(); });
+    button('閉じる', function () { storage.close(); });
+  }
+
+  document.getElementById('storage').addEventListener('click', openStorage);
+  document.getElementById('backup').addEventListener('click', function () { if (STATES[state].folder) backUp(); });
+  document.getElementById('import').addEventListener('click', function () { if (STATES[state].folder) importFile.click(); });
 
   // ---- Sound -----------------------------------------------------------------
 
@@ -943,19 +1410,25 @@
     }
   }
 
+
   // ---- Go ----------------------------------------------------------------------
 
-  // The title drawn ahead, then the core; the core alone when the title
-  // cannot be had or another tab has the player's folder.
-  Promise.all([window.kestravaTitle, folderHeld]).then(function (both) {
-    const title = both[0];
-    if (!title || !both[1]) return loadCore();
-    ahead = true;
-    title.images.forEach(function (p) { pictures.set(p[0], p[1]); });
-    showLoading(false);
-    draw(title.frame);
-    document.fonts.ready.then(function () {
-      requestAnimationFrame(function () { setTimeout(loadCore, 0); });
+  // Holding the folder's lock, the store is read, the title drawn ahead and
+  // then the core loaded; the core alone when the title cannot be had.
+  // Without the lock nothing is read, loaded or stored.
+  folderHeld.then(function (lock) {
+    if (lock !== 'held') return refuse(lock);
+    readStore();
+    return window.kestravaTitle.then(function (title) {
+      if (state !== 'loading') return;
+      if (!title) return loadCore();
+      enter('ahead');
+      title.images.forEach(function (p) { pictures.set(p[0], p[1]); });
+      showLoading(false);
+      draw(title.frame);
+      document.fonts.ready.then(function () {
+        requestAnimationFrame(function () { setTimeout(loadCore, 0); });
+      });
     });
   });
 })();
