@@ -1163,6 +1163,7 @@
     const parts = [];
     if (done.length) {
       parts.push('読みこみました：' + done.map(function (c) {
+        if (c.kind === 'madeSkill') return 'スキル「' + c.target.replace(/^Skill\//, '').replace(/\.kss$/, '') + '」';
         return (c.as || c.monster ? '「' + (c.as || c.monster) + '」の' : '') + KIND_NAMES[c.kind];
       }).join('、') + '。' + (done.some(function (c) { return c.kind === 'save'; }) ? 'タイトルの「育成の続きから」で遊べます。' : ''));
     }
