@@ -1,0 +1,172 @@
+// Drives Firefox for tests/web/engines.py, which cannot speak WebDriver BiDi
+// itself: puppeteer-core (tests/web/package.json, installed outside the
+// clone) does, and this program carries the Python side's requests to it.
+//
+//   node firefox_bridge.mjs NODE_MODULES_DIR
+//
+// One JSON object a line on stdin, {"id": N, "op": NAME, ...}; one answer a
+// line on stdout, {"id": N, "value": ...} or {"id": N, "error": TEXT}. The
+// page's console and its uncaught errors go to stderr, which the Python
+// side keeps in the test's work folder.
+import { createRequire } from 'node:module';
+import path from 'node:path';
+import readline from 'node:readline';
+
+const require = createRequire(path.join(process.argv[2], 'package.json'));
+const puppeteer = require('puppeteer-core');
+
+let browser = null;
+const pages = new Map();  // id -> puppeteer page
+let nextPage = 1;
+
+function log(text) {
+  process.stderr.write(text + '\n');
+}
+
+function watch(page, id) {
+  page.on('console', function (m) { log(`[page ${id}] console.${m.type()}: ${m.text()}`); });
+  page.on('pageerror', function (e) { log(`[page ${id}] uncaught: ${e && e.message ? e.message : e}`); });
+  page.on('requestfailed', function (r) { log(`[page ${id}] request failed: ${r.url()}`); });
+}
+
+function remember(page) {
+  const id = nextPage++;
+  pages.set(id, page);
+  watch(page, id);
+  page.setDefaultTimeout(60000);
+  page.setDefaultNavigationTimeout(120000);
+  return id;
+}
+
+function page(request) {
+  const p = pages.get(request.page);
+  if (!p) throw new Error('no page ' + request.page);
+  return p;
+}
+
+// "Shift+Tab" -> the modifiers held and the key pressed, in puppeteer's names.
+function parseKey(key) {
+  const parts = key === '+' ? ['+'] : key.split('+');
+  const main = parts.pop();
+  return {modifiers: parts, key: main};
+}
+
+// Runs the body of a function in the page with the arguments given; a
+// promise it returns is awaited.
+function run(body, args) {
+  return (new Function(body)).apply(null, args);
+}
+
+const ops = {
+  async launch(r) {
+    browser = await puppeteer.launch({
+      browser: 'firefox',
+      executablePath: r.executable,
+      headless: r.headless,
+      userDataDir: r.profile,
+      extraPrefsFirefox: r.prefs,
+      args: [`--width=${r.width}`, `--height=${r.height}`],
+      defaultViewport: null,
+      protocolTimeout: 120000,
+      dumpio: false,
+    });
+    const first = (await browser.pages())[0] || await browser.newPage();
+    const id = remember(first);
+    await first.setViewport({width: r.width, height: r.height});
+    return {page: id, version: await browser.version()};
+  },
+  async newPage(r) {
+    const p = await browser.newPage();
+    const id = remember(p);
+    await p.setViewport({width: r.width, height: r.height});
+    return id;
+  },
+  async goto(r) {
+    await page(r).goto(r.url, {waitUntil: 'load'});
+  },
+  async reload(r) {
+    await page(r).reload({waitUntil: 'load'});
+  },
+  async js(r) {
+    return await page(r).evaluate(run, r.script, r.args);
+  },
+  async click(r) {
+    const clicked = await page(r).evaluate(function (css) {
+      const el = document.querySelector(css);
+      if (!el) return false;
+      el.click();
+      return true;
+    }, r.css);
+    if (!clicked) throw new Error('nothing matches ' + r.css);
+  },
+  async typeText(r) {
+    const p = page(r);
+    await p.bringToFront();
+    const found = await p.evaluate(function (css) {
+      const el = document.querySelector(css);
+      if (!el) return false;
+      el.focus();
+      if (el.select) el.select();
+      return true;
+    }, r.css);
+    if (!found) throw new Error('nothing matches ' + r.css);
+    await p.keyboard.type(r.text);
+  },
+  async press(r) {
+    const p = page(r);
+    await p.bringToFront();
+    const k = parseKey(r.key);
+    for (const m of k.modifiers) await p.keyboard.down(m);
+    await p.keyboard.press(k.key);
+    for (const m of k.modifiers.reverse()) await p.keyboard.up(m);
+  },
+  async setFiles(r) {
+    const el = await page(r).$(r.css);
+    if (!el) throw new Error('nothing matches ' + r.css);
+    await el.uploadFile(...r.paths);
+    await el.dispose();
+  },
+  async screenshot(r) {
+    await page(r).screenshot({path: r.path});
+  },
+  async setViewport(r) {
+    await page(r).setViewport({width: r.width, height: r.height});
+  },
+  async close() {
+    if (browser) await browser.close();
+    browser = null;
+    return null;
+  },
+};
+
+const lines = readline.createInterface({input: process.stdin});
+// One request at a time, in order.
+let queue = Promise.resolve();
+lines.on('line', function (line) {
+  queue = queue.then(async function () {
+    let request;
+    try {
+      request = JSON.parse(line);
+    } catch (e) {
+      log('not JSON: ' + line);
+      return;
+    }
+    let answer;
+    try {
+      const op = ops[request.op];
+      if (!op) throw new Error('no such request: ' + request.op);
+      const value = await op(request);
+      answer = {id: request.id, value: value === undefined ? null : value};
+    } catch (e) {
+      answer = {id: request.id, error: String(e && e.stack ? e.stack : e)};
+    }
+    process.stdout.write(JSON.stringify(answer) + '\n');
+    if (request.op === 'close') process.exit(0);
+  });
+});
+lines.on('close', function () {
+  queue.then(async function () {
+    if (browser) await browser.close().catch(function () {});
+    process.exit(0);
+  });
+});
