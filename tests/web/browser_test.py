@@ -162,6 +162,11 @@ class Player:
     def message(self):
         return self.p.js("return document.getElementById('message').innerText")
 
+    def focused(self):
+        """The screen and control that have the keyboard's focus."""
+        return self.p.js("""const a = document.activeElement, w = a && a.closest('.window'), c = a && a.closest('[data-control]');
+            return w && c ? w.dataset.screen + '.' + c.dataset.control : (a ? a.tagName : null);""")
+
     def shot(self, name):
         os.makedirs(self.shots, exist_ok=True)
         time.sleep(0.3)  # the fonts and the last frame's pictures
@@ -255,6 +260,7 @@ def core_frame(p):
 
 
 CORE = "*/kestrava-core.wasm"
+PLAIN_HOST = "kestrava.test"
 REST = "*/kestrava-rest.data"
 
 
@@ -323,11 +329,28 @@ def play(engine, server, work):
         # The browser's store has the save once the page says nothing is left to write.
         p.wait(lambda: p.js("return window.kestravaStored && window.kestravaStored()"), 10, "the save to be stored")
 
+        # One tab plays at a time: a second tab of the same browser says that
+        # another tab has the player's folder, and shows no window.
+        second = Player(b.new_page(), SHOTS)
+        second.p.goto(server.url("?seed=7"))
+        second.p.wait(lambda: "ほかのタブ" in second.message(), 60, "the second tab to say that another tab plays")
+        if second.p.js("return document.querySelectorAll('.window').length"):
+            fail("the second tab shows the game's windows beside its word that another tab plays")
+        second.shot("SecondTab-1280x800")
+        second.p.close()
+
         # A player who has saved, with the battles at まっくす, sees the same
         # title drawn ahead as the core draws for them.
         title_drawn_ahead(pl, server, p.reload)
         play_moves(pl, [MOVES[0]], "1280x800")
-        pl.click("Title", "Command2")
+        # By the keyboard: the title's first button has the focus, Tab moves
+        # on, Shift+Tab back, and Enter presses the button that has it.
+        for key, at in ((None, "Command1"), ("Tab", "Command2"), ("Tab", "Command3"), ("Shift+Tab", "Command2")):
+            if key:
+                pl.key(key)
+            if pl.focused() != "Title." + at:
+                fail(f"after {key or 'the reload'} the focus is on {pl.focused()}, not on Title.{at}")
+        pl.key("Enter")
         pl.window("MonsterLoad")
         wanted = [t for t in pl.items("MonsterLoad", "Saves") if t.startswith(NAME)]
         if not wanted:
@@ -370,11 +393,16 @@ def play(engine, server, work):
 
 
 def phone_shots(engine, server, work):
-    # A phone held sideways: the same game, fitted to 844 × 390.
-    b = engines.open_browser(engine, os.path.join(work, "phone"), 844, 390)
+    """A phone held sideways: the same game, fitted to 844 × 390, served
+    from a host name that is not this machine's own, over plain http: not a
+    secure context, so with no Web Locks and no service worker, as a site on
+    a plain http host is played."""
+    b = engines.open_browser(engine, os.path.join(work, "phone"), 844, 390, hosts=[PLAIN_HOST])
     pl = Player(b.page(), SHOTS)
     try:
-        pl.p.goto(server.url("?seed=7"))
+        pl.p.goto(server.url("?seed=7", host=PLAIN_HOST))
+        if pl.p.js("return window.isSecureContext"):
+            fail(f"{PLAIN_HOST} was taken for a secure context")
         start_monster(pl, "844x390")
         play_moves(pl, TO_THE_ARENA, "844x390")
     except BaseException:

@@ -365,6 +365,16 @@ class Page:
                 raise TimeoutError(f"waited {timeout} s for " + (what or getattr(predicate, "__name__", "a condition")))
             time.sleep(interval)
 
+    def set_viewport(self, width, height, mobile=False, touch=False):
+        """The page's viewport, CSS pixels at a device pixel ratio of 1;
+        mobile: a phone's (the viewport meta tag honoured), touch: touch
+        events."""
+        self.browser.set_viewport(self, width, height, mobile, touch)
+
+    def close(self):
+        """Closes the tab (not the browser's last one: b.close() does)."""
+        self.browser.close_page(self)
+
     def downloads(self):
         """{file name: bytes} of what the browser downloaded so far (the
         browser's downloads folder, shared by its tabs)."""
@@ -479,7 +489,43 @@ class SeleniumPage(Page):
             raise RuntimeError("no screenshot taken: " + path)
 
 
-class ChromiumBrowser:
+class SeleniumBrowser:
+    """What Chromium and WebKit share: one WebDriver session, its windows
+    the pages."""
+    page_class = SeleniumPage
+
+    def start(self):
+        self.driver.set_script_timeout(120)
+        self.pages = [self.page_class(self, self.driver.current_window_handle)]
+        self.current = self.pages[0]
+        self.fit(self.pages[0])
+
+    def select(self, page):
+        if self.current is not page:
+            self.driver.switch_to.window(page.handle)
+            self.current = page
+        return self.driver
+
+    def page(self):
+        return self.pages[0]
+
+    def new_page(self):
+        self.driver.switch_to.new_window("tab")
+        page = self.page_class(self, self.driver.current_window_handle)
+        self.current = page
+        self.pages.append(page)
+        self.fit(page)
+        return page
+
+    def close_page(self, page):
+        self.select(page).close()
+        self.pages.remove(page)
+        self.current = None
+        if self.pages:
+            self.select(self.pages[0])
+
+
+class ChromiumBrowser(SeleniumBrowser):
     engine = "chromium"
 
     def __init__(self, work_dir, width, height, mobile, touch, hosts):
@@ -500,21 +546,11 @@ class ChromiumBrowser:
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER, log_path=os.path.join(work_dir, "chromedriver.log")),
                                        options=options)
-        self.driver.set_script_timeout(120)
-        self.current = None
         self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
                                     {"behavior": "allow", "downloadPath": self.downloads_dir})
-        self.pages = [SeleniumPage(self, self.driver.current_window_handle)]
-        self.current = self.pages[0]
-        self.emulate(self.pages[0])
+        self.start()
 
-    def select(self, page):
-        if self.current is not page:
-            self.driver.switch_to.window(page.handle)
-            self.current = page
-        return self.driver
-
-    def emulate(self, page):
+    def fit(self, page):
         """The page's own size, without the browser's frame, and whether it
         is a phone's and takes touch."""
         d = self.select(page)
@@ -523,20 +559,9 @@ class ChromiumBrowser:
                           {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": page.mobile})
         d.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": page.touch, "maxTouchPoints": 5})
 
-    def page(self):
-        return self.pages[0]
-
-    def new_page(self):
-        self.driver.switch_to.new_window("tab")
-        page = SeleniumPage(self, self.driver.current_window_handle)
-        self.current = page
-        self.pages.append(page)
-        self.emulate(page)
-        return page
-
     def set_viewport(self, page, width, height, mobile, touch):
         page.size, page.mobile, page.touch = (width, height), mobile, touch
-        self.emulate(page)
+        self.fit(page)
 
     def close(self):
         try:
@@ -548,11 +573,12 @@ class ChromiumBrowser:
         self.driver.quit()
 
 
-class WebKitBrowser:
+class WebKitBrowser(SeleniumBrowser):
     """MiniBrowser, WebKitGTK's own small browser, in automation mode on
     its own Xvfb display, its data, cache and downloads folders under the
     work folder (XDG_* for it alone)."""
     engine = "webkit"
+    page_class = None  # WebKitPage, below
 
     def __init__(self, work_dir, width, height, mobile, touch, hosts):
         from selenium import webdriver
@@ -592,16 +618,7 @@ class WebKitBrowser:
         except Exception:
             self.xvfb.close()
             raise
-        self.driver.set_script_timeout(120)
-        self.pages = [WebKitPage(self, self.driver.current_window_handle)]
-        self.current = self.pages[0]
-        self.fit(self.pages[0])
-
-    def select(self, page):
-        if self.current is not page:
-            self.driver.switch_to.window(page.handle)
-            self.current = page
-        return self.driver
+        self.start()
 
     def fit(self, page):
         """Sizes the window so that the page's viewport has the page's size."""
@@ -619,40 +636,49 @@ class WebKitBrowser:
         if inner != want:
             raise RuntimeError(f"WebKit's viewport is {inner}, not {want}")
 
-    def page(self):
-        return self.pages[0]
-
-    def new_page(self):
-        self.driver.switch_to.new_window("tab")
-        page = WebKitPage(self, self.driver.current_window_handle)
-        self.current = page
-        self.pages.append(page)
-        self.fit(page)
-        return page
-
     def set_viewport(self, page, width, height, mobile, touch):
         if mobile or touch:
             raise Unsupported("WebKitGTK cannot play a phone or a touch screen")
         page.size = (width, height)
         self.fit(page)
 
+    def new_page(self):
+        """A second window rather than a tab: MiniBrowser opens a WebDriver
+        tab behind the first, hidden, and a hidden page is never painted
+        (a screenshot of it waits for ever)."""
+        self.driver.switch_to.new_window("window")
+        page = self.page_class(self, self.driver.current_window_handle)
+        self.current = page
+        self.pages.append(page)
+        self.fit(page)
+        return page
+
+    def close_page(self, page):
+        super().close_page(page)
+        self.focus_window(self.pages[0])
+
+    def x(self, *args):
+        return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True, timeout=30)
+
+    def focus_window(self, page):
+        """Gives the page's window the X server's keyboard focus; the page's
+        window is found by a title of its own, for a moment."""
+        d = self.select(page)
+        mark = f"kestrava-window-{time.time_ns()}"
+        title = d.execute_script("const t = document.title; document.title = arguments[0]; return t;", mark)
+        try:
+            window = page.wait(lambda: self.x("search", "--name", mark).stdout.split(), 10, "WebKit's window in X")[0]
+            self.x("windowfocus", "--sync", window)
+        finally:
+            d.execute_script("document.title = arguments[0]", title)
+
     def xdotool_key(self, page, key):
         """A key pressed on the X server, into the page's window: WebKitWebDriver
         sends Shift+Tab as a key WebKit does not know, so focus would not move
         back."""
-        d = self.select(page)
-        mark = f"kestrava-key-{time.time_ns()}"
-        title = d.execute_script("const t = document.title; document.title = arguments[0]; return t;", mark)
-        try:
-            run = functools.partial(subprocess.run, env=self.env, capture_output=True, text=True, timeout=30)
-            window = page.wait(lambda: run(["xdotool", "search", "--name", mark]).stdout.split(), 10,
-                               "WebKit's window in X")[0]
-            run(["xdotool", "windowfocus", "--sync", window])
-            modifiers, main = split_key(key)
-            run(["xdotool", "key", "+".join([XDOTOOL_KEYS[m] for m in modifiers]
-                                                               + [XDOTOOL_KEYS.get(main, main)])])
-        finally:
-            d.execute_script("document.title = arguments[0]", title)
+        self.focus_window(page)
+        modifiers, main = split_key(key)
+        self.x("key", "+".join([XDOTOOL_KEYS[m] for m in modifiers] + [XDOTOOL_KEYS.get(main, main)]))
 
     def close(self):
         try:
@@ -671,6 +697,9 @@ class WebKitPage(SeleniumPage):
             self.browser.xdotool_key(self, key)
         else:
             super().press(key)
+
+
+WebKitBrowser.page_class = WebKitPage
 
 
 # ---- Firefox through puppeteer-core ----------------------------------------
@@ -799,6 +828,10 @@ class FirefoxBrowser:
         self.pages.append(page)
         return page
 
+    def close_page(self, page):
+        page.call("closePage")
+        self.pages.remove(page)
+
     def set_viewport(self, page, width, height, mobile, touch):
         if bool(mobile) != bool(self.mobile) or bool(touch) != bool(self.touch):
             raise Unsupported("Firefox takes a phone's viewport and touch when it starts: "
@@ -819,13 +852,6 @@ class FirefoxBrowser:
 
 
 # ---- the one entry ------------------------------------------------------------
-
-def _set_viewport(self, width, height, mobile=False, touch=False):
-    self.browser.set_viewport(self, width, height, mobile, touch)
-
-
-Page.set_viewport = _set_viewport
-
 
 def open_browser(engine, work_dir, width, height, mobile=False, touch=False, hosts=()):
     """Starts the engine with a fresh profile under work_dir (which is made

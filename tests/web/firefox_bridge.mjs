@@ -24,7 +24,15 @@ function log(text) {
 }
 
 function watch(page, id) {
-  page.on('console', function (m) { log(`[page ${id}] console.${m.type()}: ${m.text()}`); });
+  page.on('console', function (m) {
+    // An error's own text rather than puppeteer's name for its handle.
+    Promise.all(m.args().map(function (a) {
+      return a.evaluate(function (v) { return v instanceof Error ? String(v.stack || v) : String(v); }).catch(function () { return '?'; });
+    })).then(function (texts) {
+      const known = texts.filter(function (t) { return t !== '?' && t !== 'undefined'; });
+      log(`[page ${id}] console.${m.type()}: ${known.length === texts.length && known.length ? known.join(' ') : m.text()}`);
+    });
+  });
   page.on('pageerror', function (e) { log(`[page ${id}] uncaught: ${e && e.message ? e.message : e}`); });
   page.on('requestfailed', function (r) { log(`[page ${id}] request failed: ${r.url()}`); });
 }
@@ -70,7 +78,13 @@ const ops = {
       protocolTimeout: 120000,
       dumpio: false,
     });
-    const first = (await browser.pages())[0] || await browser.newPage();
+    // The tab Firefox opens with never has the window's focus over BiDi, so
+    // Enter and Space on a button or check box would press nothing: the
+    // tests play in a tab of their own.
+    const opened = await browser.pages();
+    const first = await browser.newPage();
+    for (const p of opened) await p.close();
+    await first.bringToFront();
     const id = remember(first);
     await first.setViewport({width: r.width, height: r.height});
     return {page: id, version: await browser.version()};
@@ -80,6 +94,13 @@ const ops = {
     const id = remember(p);
     await p.setViewport({width: r.width, height: r.height});
     return id;
+  },
+  async closePage(r) {
+    await page(r).close();
+    pages.delete(r.page);
+    // The tab left in front has the window's focus again.
+    const left = Array.from(pages.values()).pop();
+    if (left) await left.bringToFront();
   },
   async goto(r) {
     await page(r).goto(r.url, {waitUntil: 'load'});
