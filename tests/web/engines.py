@@ -15,7 +15,9 @@ Debian package, with the same moves:
     b.close()
 
 Clicks are JavaScript clicks on the element (WebDriver's element click can
-hang in WebKit); keys are real key events. Scripts take and give JSON-able
+hang in WebKit); keys are real key events. A phone's viewport (mobile) is
+Chromium's alone; touch is Chromium's and Firefox's; an engine asked for
+what it cannot play raises Unsupported. Scripts take and give JSON-able
 values only. Downloads land in the browser's own downloads folder under the
 work folder (each engine set to save them there without asking).
 
@@ -742,13 +744,16 @@ class FirefoxPage(Page):
 
 class FirefoxBrowser:
     """Firefox ESR, headless, over WebDriver BiDi (puppeteer-core through
-    firefox_bridge.mjs). A phone's viewport (mobile: the page's viewport
-    meta tag honoured) and touch events are Firefox settings, taken when it
-    starts."""
+    firefox_bridge.mjs). Touch is set for all its tabs at once (on the
+    browser's own window: its BiDi has no touch override). It plays no
+    phone: its phone viewport (the dom.meta-viewport.enabled setting, or a
+    tab's own) ends Firefox 153 ESR headless."""
     engine = "firefox"
 
     def __init__(self, work_dir, width, height, mobile, touch, hosts):
-        self.width, self.height, self.mobile, self.touch = width, height, mobile, touch
+        if mobile:
+            raise Unsupported("Firefox cannot play a phone here: its phone viewport ends it")
+        self.width, self.height, self.touch = width, height, bool(touch)
         self.work_dir = work_dir
         self.downloads_dir = fresh_folder(os.path.join(work_dir, "downloads"))
         modules = npm_modules()
@@ -772,15 +777,13 @@ class FirefoxBrowser:
             "media.autoplay.default": 0,
             "media.autoplay.blocking_policy": 0,
             "intl.accept_languages": "ja",
-            "dom.meta-viewport.enabled": bool(mobile),
-            "dom.w3c_touch_events.enabled": 1 if touch else 0,
         }
         if hosts:
             prefs["network.dns.localDomains"] = ",".join(hosts)
         try:
             first = self.call("launch", executable=FIREFOX, headless=True,
                               profile=fresh_folder(os.path.join(work_dir, "profile")),
-                              prefs=prefs, width=width, height=height, timeout=120)
+                              prefs=prefs, width=width, height=height, touch=self.touch, timeout=120)
         except Exception:
             self.proc.kill()
             raise
@@ -833,10 +836,10 @@ class FirefoxBrowser:
         self.pages.remove(page)
 
     def set_viewport(self, page, width, height, mobile, touch):
-        if bool(mobile) != bool(self.mobile) or bool(touch) != bool(self.touch):
-            raise Unsupported("Firefox takes a phone's viewport and touch when it starts: "
-                              "open the browser with mobile and touch as wanted")
-        page.call("setViewport", width=width, height=height)
+        if mobile:
+            raise Unsupported("Firefox cannot play a phone here: its phone viewport ends it")
+        self.touch = bool(touch)
+        page.call("setViewport", width=width, height=height, touch=self.touch)
 
     def close(self):
         try:

@@ -46,6 +46,22 @@ function remember(page) {
   return id;
 }
 
+// Touch for every tab, set on the browser's own window: Firefox's BiDi has
+// no touch override, but its tabs take one from the browser (the browser
+// is started with --remote-allow-system-access for this).
+let touch = false;
+async function applyTouch() {
+  const tree = await browser.connection.send('browsingContext.getTree', {'moz:scope': 'chrome'});
+  const top = tree.result.contexts.find(function (c) { return c.url === 'chrome://browser/content/browser.xhtml'; });
+  if (!top) throw new Error('no browser window to set touch on');
+  const value = touch ? 'enabled' : 'none';
+  const out = await browser.connection.send('script.evaluate', {
+    expression: `for (const b of gBrowser.browsers) b.browsingContext.touchEventsOverride = '${value}'; true`,
+    target: {context: top.context}, awaitPromise: false,
+  });
+  if (out.result.type !== 'success') throw new Error('touch not set: ' + JSON.stringify(out.result));
+}
+
 function page(request) {
   const p = pages.get(request.page);
   if (!p) throw new Error('no page ' + request.page);
@@ -73,7 +89,7 @@ const ops = {
       headless: r.headless,
       userDataDir: r.profile,
       extraPrefsFirefox: r.prefs,
-      args: [`--width=${r.width}`, `--height=${r.height}`],
+      args: [`--width=${r.width}`, `--height=${r.height}`, '--remote-allow-system-access'],
       defaultViewport: null,
       protocolTimeout: 120000,
       dumpio: false,
@@ -87,12 +103,15 @@ const ops = {
     await first.bringToFront();
     const id = remember(first);
     await first.setViewport({width: r.width, height: r.height});
+    touch = !!r.touch;
+    if (touch) await applyTouch();
     return {page: id, version: await browser.version()};
   },
   async newPage(r) {
     const p = await browser.newPage();
     const id = remember(p);
     await p.setViewport({width: r.width, height: r.height});
+    if (touch) await applyTouch();
     return id;
   },
   async closePage(r) {
@@ -152,6 +171,10 @@ const ops = {
   },
   async setViewport(r) {
     await page(r).setViewport({width: r.width, height: r.height});
+    if (!!r.touch !== touch) {
+      touch = !!r.touch;
+      await applyTouch();
+    }
   },
   async close() {
     if (browser) await browser.close();
