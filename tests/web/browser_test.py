@@ -135,6 +135,12 @@ class Player:
             css += " input"
         self.p.click(css)
 
+    def pointer_click(self, screen, name):
+        """A click of the pointer itself on a control, not the control's own
+        click: the page hears the pointer go down, which starts its sound."""
+        self.window(screen)
+        self.p.pointer_click(control_css(screen, name))
+
     def type(self, screen, name, text):
         self.window(screen)
         self.p.type_text(control_css(screen, name), text)
@@ -312,7 +318,10 @@ def play(engine, server, work):
         server.refuse(REST)
 
         def click_while_held():
-            play_moves(pl, MOVES[1:2], "1280x800")  # the title's shot is taken after the reload
+            # The first of the moves (the title's shot is taken after the
+            # reload), by the pointer itself.
+            assert MOVES[1] == ("click", "Title", "Command1")
+            pl.pointer_click("Title", "Command1")
             waits_behind_bar(pl, "drawn ahead did not wait for the core")
 
         title_drawn_ahead(pl, server, lambda: p.goto(server.url("?seed=7")), click_while_held)

@@ -15,7 +15,9 @@ Debian package, with the same moves:
     b.close()
 
 Clicks are JavaScript clicks on the element (WebDriver's element click can
-hang in WebKit); keys are real key events. A phone's viewport (mobile) is
+hang in WebKit); pointer_click is the pointer's own, at the element's
+middle (trusted pointerdown, mousedown and click, as the browser's user
+activation needs: sound, a file picker); keys are real key events. A phone's viewport (mobile) is
 Chromium's alone; touch is Chromium's and Firefox's; an engine asked for
 what it cannot play raises Unsupported. Scripts take and give JSON-able
 values only. Downloads land in the browser's own downloads folder under the
@@ -457,6 +459,11 @@ class SeleniumPage(Page):
         if not self.js(CLICK, css):
             raise LookupError("nothing matches " + css)
 
+    def pointer_click(self, css):
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.by import By
+        ActionChains(self.d).move_to_element(self.d.find_element(By.CSS_SELECTOR, css)).click().perform()
+
     def type_text(self, css, text):
         from selenium.webdriver.common.action_chains import ActionChains
         if not self.js(FOCUS_AND_SELECT, css):
@@ -728,6 +735,9 @@ class FirefoxPage(Page):
 
     def click(self, css):
         self.call("click", css=css)
+
+    def pointer_click(self, css):
+        self.call("pointerClick", css=css)
 
     def type_text(self, css, text):
         self.call("typeText", css=css, text=text)

@@ -139,6 +139,11 @@ const ops = {
     }, r.css);
     if (!clicked) throw new Error('nothing matches ' + r.css);
   },
+  async pointerClick(r) {
+    const p = page(r);
+    await p.bringToFront();
+    await p.click(r.css);
+  },
   async typeText(r) {
     const p = page(r);
     await p.bringToFront();
