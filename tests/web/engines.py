@@ -342,13 +342,15 @@ el.click();
 return true;
 """
 
-FOCUS_AND_SELECT = """
+FOCUS = """
 const el = document.querySelector(arguments[0]);
 if (!el) return false;
 el.focus();
-if (el.select) el.select();
 return true;
 """
+
+# Focused, its text chosen, so that what is typed takes its place.
+FOCUS_AND_SELECT = FOCUS.replace("el.focus();", "el.focus();\nif (el.select) el.select();")
 
 
 class Page:
@@ -401,7 +403,7 @@ class Page:
             raise LookupError(found)
 
     def focus(self, css):
-        if not self.js(FOCUS_AND_SELECT.replace("if (el.select) el.select();", ""), css):
+        if not self.js(FOCUS, css):
             raise LookupError("nothing matches " + css)
 
 
@@ -420,8 +422,10 @@ XDOTOOL_KEYS = {"Tab": "Tab", "Enter": "Return", "Escape": "Escape", "ArrowDown"
 
 
 def split_key(key):
+    """"Shift+Tab" -> (["Shift"], "Tab"); keys by their DOM names, " " or
+    "Space" for the space bar."""
     parts = ["+"] if key == "+" else key.split("+")
-    return parts[:-1], parts[-1]
+    return parts[:-1], " " if parts[-1] == "Space" else parts[-1]
 
 
 class SeleniumPage(Page):
@@ -743,7 +747,8 @@ class FirefoxPage(Page):
         self.call("typeText", css=css, text=text)
 
     def press(self, key):
-        self.call("press", key=key)
+        modifiers, main = split_key(key)
+        self.call("press", modifiers=modifiers, key=main)
 
     def set_files(self, css, paths):
         self.call("setFiles", css=css, paths=[os.path.abspath(p) for p in paths])
@@ -827,8 +832,7 @@ class FirefoxBrowser:
             if answer.get("id") != ident:
                 continue  # the late answer to a request given up on
             if "error" in answer:
-                first = answer["error"].splitlines()[0] if answer["error"] else ""
-                if op == "js" and ("Error" in first or "evaluat" in first):
+                if answer.get("script"):
                     raise ScriptError(answer["error"])
                 raise RuntimeError(f"Firefox: {op}: {answer['error']}")
             return answer["value"]

@@ -68,13 +68,6 @@ function page(request) {
   return p;
 }
 
-// "Shift+Tab" -> the modifiers held and the key pressed, in puppeteer's names.
-function parseKey(key) {
-  const parts = key === '+' ? ['+'] : key.split('+');
-  const main = parts.pop();
-  return {modifiers: parts, key: main};
-}
-
 // Runs the body of a function in the page with the arguments given; a
 // promise it returns is awaited.
 function run(body, args) {
@@ -128,7 +121,12 @@ const ops = {
     await page(r).reload({waitUntil: 'load'});
   },
   async js(r) {
-    return await page(r).evaluate(run, r.script, r.args);
+    try {
+      return await page(r).evaluate(run, r.script, r.args);
+    } catch (e) {
+      e.script = true;  // thrown by the script, not by the browser
+      throw e;
+    }
   },
   async click(r) {
     const clicked = await page(r).evaluate(function (css) {
@@ -160,10 +158,9 @@ const ops = {
   async press(r) {
     const p = page(r);
     await p.bringToFront();
-    const k = parseKey(r.key);
-    for (const m of k.modifiers) await p.keyboard.down(m);
-    await p.keyboard.press(k.key);
-    for (const m of k.modifiers.reverse()) await p.keyboard.up(m);
+    for (const m of r.modifiers) await p.keyboard.down(m);
+    await p.keyboard.press(r.key);
+    for (const m of r.modifiers.slice().reverse()) await p.keyboard.up(m);
   },
   async setFiles(r) {
     const el = await page(r).$(r.css);
@@ -207,7 +204,7 @@ lines.on('line', function (line) {
       const value = await op(request);
       answer = {id: request.id, value: value === undefined ? null : value};
     } catch (e) {
-      answer = {id: request.id, error: String(e && e.stack ? e.stack : e)};
+      answer = {id: request.id, error: String(e && e.stack ? e.stack : e), script: !!(e && e.script)};
     }
     process.stdout.write(JSON.stringify(answer) + '\n');
     if (request.op === 'close') process.exit(0);
