@@ -22,6 +22,7 @@ a phone's 844 × 390 into WORK/screenshots.
 import argparse
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -423,6 +424,8 @@ def phone_shots(engine, server, work):
 
 def main():
     global CONSOLE, SHOTS
+    # Ended from outside (ctest's time limit), the browsers are closed all the same.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAILED: ended from outside"))
     parser = argparse.ArgumentParser(description="Plays the game's site in a browser engine.")
     parser.add_argument("--engine", choices=engines.ENGINES, default="chromium")
     parser.add_argument("site")

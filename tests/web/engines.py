@@ -241,6 +241,14 @@ class HostProxy:
 
 # ---- helpers ---------------------------------------------------------------
 
+def ends_with_parent():
+    """In a child before it runs: it is ended when this process ends, however
+    that comes (the browser on its display then loses it and ends too)."""
+    import ctypes
+    import signal
+    ctypes.CDLL(None, use_errno=True).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
+
+
 class Xvfb:
     """An X server of its own, on the first free display."""
 
@@ -248,7 +256,7 @@ class Xvfb:
         read, write = os.pipe()
         self.proc = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24",
                                       "-nolisten", "tcp", "-noreset"], pass_fds=(write,),
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, preexec_fn=ends_with_parent)
         os.close(write)
         number = b""
         deadline = time.time() + 30
