@@ -1,9 +1,10 @@
 #!/usr/bin/python3
-"""Plays the game's site in headless Chromium, as a player would, and checks
+"""Plays the game's site in a browser engine, as a player would, and checks
 what it shows and what it keeps:
 
-    browser_test.py SITE NATIVE_CONSOLE WORK
+    browser_test.py [--engine chromium|firefox|webkit] SITE NATIVE_CONSOLE WORK
 
+The engines are driven through tests/web/engines.py, the same moves in each.
 It serves SITE on this machine and opens it with seed 7, first with the core
 held back and without the rest of the game's data: the title drawn ahead
 shows its picture, the first click waits behind the progress bar, and once
@@ -18,26 +19,18 @@ look as the core draws it for a player who has saved. It writes
 screenshots of the title, the main screen and a battle at 1280 × 800 and at
 a phone's 844 × 390 into WORK/screenshots.
 """
-import functools
+import argparse
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import Select, WebDriverWait
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import engines  # noqa: E402
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web", "tools"))
-import serve as site_server  # noqa: E402
-
-SITE, CONSOLE, WORK = (sys.argv[1:4] + ["", "", ""])[:3]
-SHOTS = os.path.join(WORK, "screenshots")
 NAME = "ヒナタ"
 
 # The player's moves, played through the page and, as a script, through
@@ -89,131 +82,137 @@ def console_script(moves):
     return "".join(line + "\n" for line in lines)
 
 
+CONSOLE = SHOTS = None  # set by main
+
+
 def fail(what):
     print("FAILED: " + what)
     sys.exit(1)
 
 
-class Server:
-    """The site served on this machine as web/tools/serve.py serves it, in a
-    thread; it can hold the game's WebAssembly back until let through."""
-
-    def __init__(self, site):
-        self.core_let_through = threading.Event()
-        self.core_let_through.set()
-        let_through = self.core_let_through
-
-        class Handler(site_server.Handler):
-            def send_head(self):
-                if self.path.split("?")[0].endswith("/kestrava-core.wasm"):
-                    let_through.wait(60)
-                return super().send_head()
-
-        self.httpd = site_server.Server(("127.0.0.1", 0), functools.partial(Handler, directory=site))
-        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
-        self.thread.start()
-        self.address = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
-
-    def hold_core(self):
-        self.core_let_through.clear()
-
-    def let_core_through(self):
-        self.core_let_through.set()
-
-    def terminate(self):
-        self.core_let_through.set()
-        self.httpd.shutdown()
-        self.httpd.server_close()
+def window_css(screen):
+    return f'.window[data-screen="{screen}"]'
 
 
-def serve():
-    server = Server(SITE)
-    return server, server.address
+def control_css(screen, name):
+    return f'{window_css(screen)} [data-control="{name}"]'
 
 
-def browser(downloads, width, height):
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                 "--autoplay-policy=no-user-gesture-required", f"--window-size={width},{height}",
-                 "--user-data-dir=" + os.path.join(WORK, "profile"), "--lang=ja"):
-        options.add_argument(flag)
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-    driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": downloads})
-    # The page's own size, without the browser's frame.
-    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                           {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
-    return driver
+# Whether an element is on the screen: there, not hidden, laid out and
+# visible (as WebDriver's "displayed" judges it, near enough).
+SHOWN = """
+const el = typeof arguments[0] === 'string' ? document.querySelector(arguments[0]) : arguments[0];
+if (!el || el.closest('[hidden]')) return false;
+const style = getComputedStyle(el);
+return el.getClientRects().length > 0 && style.visibility !== 'hidden' && style.display !== 'none';
+"""
 
 
 class Player:
-    def __init__(self, driver):
-        self.d = driver
+    """The player's moves on the game's windows, in any engine."""
+
+    def __init__(self, page, shots):
+        self.p = page
+        self.shots = shots
+
+    def shown(self, css):
+        return self.p.js(SHOWN, css)
 
     def window(self, screen, timeout=30):
-        def shown(d):
-            found = d.find_elements(By.CSS_SELECTOR, f'.window[data-screen="{screen}"]')
-            return found[0] if found and found[0].is_displayed() else False
         try:
-            return WebDriverWait(self.d, timeout, poll_frequency=0.05).until(shown)
-        except Exception:
-            shown_now = [e.get_attribute("data-screen") for e in self.d.find_elements(By.CSS_SELECTOR, ".window") if e.is_displayed()]
+            self.p.wait(lambda: self.shown(window_css(screen)), timeout, f"{screen} to be shown")
+        except TimeoutError:
+            shown_now = self.p.js("""return Array.from(document.querySelectorAll('.window'))
+                .filter(function (w) { return !w.hidden; }).map(function (w) { return w.dataset.screen; })""")
             fail(f"{screen} was not shown; shown: {shown_now}")
 
-    def control(self, screen, name):
-        return self.window(screen).find_element(By.CSS_SELECTOR, f'[data-control="{name}"]')
-
     def click(self, screen, name):
-        el = self.control(screen, name)
-        WebDriverWait(self.d, 10).until(lambda d: el.is_enabled())
-        target = el.find_element(By.TAG_NAME, "input") if "choice" in el.get_attribute("class") else el
-        target.click()
+        self.window(screen)
+        css = control_css(screen, name)
+        self.p.wait(lambda: self.p.js("""const el = document.querySelector(arguments[0]);
+            return !!el && !el.disabled && !el.classList.contains('disabled');""", css), 10, f"{screen}.{name} to be enabled")
+        # An option button or check box is clicked on its box.
+        if self.p.js("return document.querySelector(arguments[0]).classList.contains('choice')", css):
+            css += " input"
+        self.p.click(css)
+
+    def pointer_click(self, screen, name):
+        """A click of the pointer itself on a control, not the control's own
+        click: the page hears the pointer go down, which starts its sound."""
+        self.window(screen)
+        self.p.pointer_click(control_css(screen, name))
 
     def type(self, screen, name, text):
-        el = self.control(screen, name)
-        el.clear()
-        el.send_keys(text)
+        self.window(screen)
+        self.p.type_text(control_css(screen, name), text)
 
     def choose(self, screen, name, item):
-        Select(self.control(screen, name)).select_by_visible_text(item)
+        self.window(screen)
+        self.p.choose(control_css(screen, name), item)
+
+    def items(self, screen, name):
+        return self.p.js("return Array.from(document.querySelector(arguments[0]).options, function (o) { return o.text; })",
+                         control_css(screen, name))
+
+    def activate(self, screen, name, item):
+        """Picks the item of a list box and presses Enter on it."""
+        self.choose(screen, name, item)
+        self.p.focus(control_css(screen, name))
+        self.p.press("Enter")
 
     def key(self, key):
-        self.d.switch_to.active_element.send_keys(key)
+        self.p.press(key)
 
     def text(self, screen, name):
-        return self.control(screen, name).text
+        return self.p.js("return document.querySelector(arguments[0]).innerText", control_css(screen, name))
+
+    def message(self):
+        return self.p.js("return document.getElementById('message').innerText")
+
+    def focused(self):
+        """The screen and control that have the keyboard's focus."""
+        return self.p.js("""const a = document.activeElement, w = a && a.closest('.window'), c = a && a.closest('[data-control]');
+            return w && c ? w.dataset.screen + '.' + c.dataset.control : (a ? a.tagName : null);""")
 
     def shot(self, name):
-        os.makedirs(SHOTS, exist_ok=True)
+        os.makedirs(self.shots, exist_ok=True)
         time.sleep(0.3)  # the fonts and the last frame's pictures
-        self.d.save_screenshot(os.path.join(SHOTS, name + ".png"))
+        self.p.screenshot(os.path.join(self.shots, name + ".png"))
 
 
-def play_moves(p, moves, size):
+    def failed(self, name):
+        """What the page showed when the test failed, for the one who reads why."""
+        try:
+            self.shot("FAILED-" + name)
+            print("the page at the failure: " + os.path.join(self.shots, "FAILED-" + name + ".png"))
+        except Exception as e:
+            print("no screenshot at the failure:", e)
+
+
+def play_moves(pl, moves, size):
     """Plays the moves in the page, each once its screen is shown."""
     for what, screen, *rest in moves:
-        p.window(screen)
+        pl.window(screen)
         if what == "shot":
             if screen == "Fighting":
                 time.sleep(1.0)  # a few blows in
-            p.shot(f"{screen}-{size}")
+            pl.shot(f"{screen}-{size}")
         elif what == "click":
-            p.click(screen, rest[0])
+            pl.click(screen, rest[0])
         elif what == "key":
-            p.key(getattr(Keys, rest[0].upper()))
+            pl.key(rest[0])
         elif what == "type":
-            p.type(screen, *rest)
+            pl.type(screen, *rest)
         elif what == "choose":
-            p.choose(screen, *rest)
+            pl.choose(screen, *rest)
         elif what == "bout":
-            WebDriverWait(p.d, 120, poll_frequency=0.1).until(
-                lambda drv: not drv.find_elements(By.CSS_SELECTOR, f'.window[data-screen="{screen}"]'))
+            pl.p.wait(lambda: not pl.p.js("return !!document.querySelector(arguments[0])", window_css(screen)),
+                      120, f"the bout on {screen} to end", interval=0.1)
 
 
-def start_monster(p, size):
+def start_monster(pl, size):
     """From the title through the opening to the main screen."""
-    play_moves(p, OPENING + NEW_MONSTER, size)
+    play_moves(pl, OPENING + NEW_MONSTER, size)
 
 
 def native_save(moves, name, seed):
@@ -245,15 +244,15 @@ click BringUp.Save
 """
 
 
-def title_picture(d):
-    return d.execute_script("""return Array.from(document.querySelectorAll('.window[data-screen="Title"] canvas'))
+def title_picture(p):
+    return p.js("""return Array.from(document.querySelectorAll('.window[data-screen="Title"] canvas'))
         .some(function (c) { return c.dataset.picture && c.dataset.picture !== '0' && c.width > 0; })""")
 
 
-def title_look(d):
+def title_look(p):
     """How the title's window looks: its elements with their places, texts
     and styles, and its canvases' pixels (not the ids they were drawn from)."""
-    return d.execute_script("""
+    return p.js("""
         const w = document.querySelector('.window[data-screen="Title"]');
         if (!w) return null;
         const copy = w.cloneNode(true);
@@ -263,30 +262,36 @@ def title_look(d):
         }));""")
 
 
-def core_frame(d):
-    return d.execute_script("return typeof window.kestravaCoreFrame === 'number'")
+def core_frame(p):
+    return p.js("return typeof window.kestravaCoreFrame === 'number'")
 
 
-def title_drawn_ahead(d, p, server, load, while_held=None):
+CORE = "*/kestrava-core.wasm"
+PLAIN_HOST = "kestrava.test"
+REST = "*/kestrava-rest.data"
+
+
+def title_drawn_ahead(pl, server, load, while_held=None):
     """Loads the page with the game's core held back: the title, drawn ahead
     from the core's frame written when the site was built, is on the screen
     with its picture; then, once the core is let through, the core's own
     title must look the same."""
-    server.hold_core()
+    p = pl.p
+    server.hold(CORE)
     try:
         load()
-        p.window("Title")
-        if core_frame(d):
+        pl.window("Title")
+        if core_frame(p):
             fail("the core drew the title while it was held back")
-        if not title_picture(d):
+        if not title_picture(p):
             fail("the title drawn ahead shows no picture")
-        ahead = title_look(d)
+        ahead = title_look(p)
         if while_held:
             while_held()
     finally:
-        server.let_core_through()
-    WebDriverWait(d, 30, poll_frequency=0.05).until(core_frame)
-    drawn = title_look(d)
+        server.let_through(CORE)
+    p.wait(lambda: core_frame(p), 30, "the core's own title")
+    drawn = title_look(p)
     if drawn != ahead:
         def where(a, b):
             at = next((i for i, (x, y) in enumerate(zip(a, b)) if x != y), min(len(a), len(b)))
@@ -295,119 +300,157 @@ def title_drawn_ahead(d, p, server, load, while_held=None):
             where(a, b) for a, b in zip(ahead, drawn) if a != b))
 
 
-def play(address, downloads, server):
-    d = browser(downloads, 1280, 800)
-    p = Player(d)
+def waits_behind_bar(pl, then):
+    """The progress bar is over the windows and the click on the title has
+    not yet opened the opening."""
+    if not pl.shown("#loading") or pl.p.js("return !!document.querySelector(arguments[0])", window_css("Openings")):
+        fail("the click on the title " + then)
+
+
+def play(engine, server, work):
+    b = engines.open_browser(engine, os.path.join(work, "desktop"), 1280, 800)
+    pl = Player(b.page(), SHOTS)
+    p = pl.p
     try:
         # The core is held back and the rest of the game's data does not
-        # come at first: the title is drawn ahead, with its picture, and the
-        # player's first click waits behind the progress bar, for the core
-        # and then for the data.
-        d.execute_cdp_cmd("Network.enable", {})
-        d.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*kestrava-rest.data"]})
+        # come at first (the server drops its connection): the title is
+        # drawn ahead, with its picture, and the player's first click waits
+        # behind the progress bar, for the core and then for the data.
+        server.refuse(REST)
 
         def click_while_held():
-            play_moves(p, MOVES[1:2], "1280x800")  # the title's shot is taken after the reload
-            if not d.find_element(By.ID, "loading").is_displayed() or d.find_elements(By.CSS_SELECTOR, '.window[data-screen="Openings"]'):
-                fail("the click on the title drawn ahead did not wait for the core")
+            # The first of the moves (the title's shot is taken after the
+            # reload), by the pointer itself.
+            assert MOVES[1] == ("click", "Title", "Command1")
+            pl.pointer_click("Title", "Command1")
+            waits_behind_bar(pl, "drawn ahead did not wait for the core")
 
-        title_drawn_ahead(d, p, server, lambda: d.get(address + "?seed=7"), click_while_held)
-        WebDriverWait(d, 10).until(lambda drv: "読みこめません" in drv.find_element(By.ID, "message").text)
-        if not d.find_element(By.ID, "loading").is_displayed() or d.find_elements(By.CSS_SELECTOR, '.window[data-screen="Openings"]'):
-            fail("the click on the title did not wait for the rest of the data")
-        d.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
-        play_moves(p, MOVES[2:-1], "1280x800")
-        if NAME not in p.text("BringUp", "MName"):
+        title_drawn_ahead(pl, server, lambda: p.goto(server.url("?seed=7")), click_while_held)
+        p.wait(lambda: "読みこめません" in pl.message(), 10, "the word that the data could not be read")
+        waits_behind_bar(pl, "did not wait for the rest of the data")
+        server.allow(REST)
+        play_moves(pl, MOVES[2:-1], "1280x800")
+        if NAME not in pl.text("BringUp", "MName"):
             fail("the main screen does not name " + NAME)
-        if d.find_element(By.ID, "message").text:
-            fail("a message is left once the data has come: " + d.find_element(By.ID, "message").text)
-        p.click("BringUp", "Save")
-        WebDriverWait(d, 10).until(lambda drv: "保存完了" in p.text("BringUp", "Labeling"))
+        if pl.message():
+            fail("a message is left once the data has come: " + pl.message())
+        pl.click("BringUp", "Save")
+        p.wait(lambda: "保存完了" in pl.text("BringUp", "Labeling"), 10, "保存完了")
         # The browser's store has the save once the page says nothing is left to write.
-        WebDriverWait(d, 10).until(lambda drv: drv.execute_script("return window.kestravaStored && window.kestravaStored()"))
+        p.wait(lambda: p.js("return window.kestravaStored && window.kestravaStored()"), 10, "the save to be stored")
+
+        # One tab plays at a time: a second tab of the same browser says that
+        # another tab has the player's folder, and shows no window.
+        second = Player(b.new_page(), SHOTS)
+        second.p.goto(server.url("?seed=7"))
+        second.p.wait(lambda: "ほかのタブ" in second.message(), 60, "the second tab to say that another tab plays")
+        if second.p.js("return document.querySelectorAll('.window').length"):
+            fail("the second tab shows the game's windows beside its word that another tab plays")
+        second.shot("SecondTab-1280x800")
+        second.p.close()
 
         # A player who has saved, with the battles at まっくす, sees the same
         # title drawn ahead as the core draws for them.
-        title_drawn_ahead(d, p, server, d.refresh)
-        play_moves(p, [MOVES[0]], "1280x800")
-        p.click("Title", "Command2")
-        p.window("MonsterLoad")
-        saves = Select(p.control("MonsterLoad", "Saves"))
-        wanted = [o.text for o in saves.options if o.text.startswith(NAME)]
+        title_drawn_ahead(pl, server, p.reload)
+        play_moves(pl, [MOVES[0]], "1280x800")
+        # By the keyboard: the title's first button has the focus, Tab moves
+        # on, Shift+Tab back, and Enter presses the button that has it.
+        for key, at in ((None, "Command1"), ("Tab", "Command2"), ("Tab", "Command3"), ("Shift+Tab", "Command2")):
+            if key:
+                pl.key(key)
+            if pl.focused() != "Title." + at:
+                fail(f"after {key or 'the reload'} the focus is on {pl.focused()}, not on Title.{at}")
+        pl.key("Enter")
+        pl.window("MonsterLoad")
+        wanted = [t for t in pl.items("MonsterLoad", "Saves") if t.startswith(NAME)]
         if not wanted:
             fail("the save list after a reload does not hold " + NAME)
-        saves.select_by_visible_text(wanted[0])
-        p.control("MonsterLoad", "Saves").send_keys(Keys.ENTER)
-        p.window("BringUp")
-        if NAME not in p.text("BringUp", "MName"):
+        pl.activate("MonsterLoad", "Saves", wanted[0])
+        pl.window("BringUp")
+        if NAME not in pl.text("BringUp", "MName"):
             fail("the loaded monster is not " + NAME)
 
-        d.find_element(By.ID, "export").click()
-        path = os.path.join(downloads, NAME + ".kst")
-        WebDriverWait(d, 20).until(lambda drv: os.path.exists(path) and not os.path.exists(path + ".crdownload"))
-        with open(path, "rb") as f:
-            exported = f.read()
+        p.click("#export")
+        exported = p.wait(lambda: p.downloads().get(NAME + ".kst"), 20, f"the download of {NAME}.kst")
 
         # A save made by the desktop game, imported, listed and loaded.
-        made = os.path.join(WORK, DESKTOP_NAME + ".kst")
+        made = os.path.join(work, DESKTOP_NAME + ".kst")
         with open(made, "wb") as f:
             f.write(native_save(DESKTOP_MOVES, DESKTOP_NAME, 3))
-        picker = d.find_element(By.ID, "import-file")
-        d.execute_script("arguments[0].hidden = false", picker)
-        picker.send_keys(made)
-        WebDriverWait(d, 10).until(lambda drv: "読みこみました" in drv.find_element(By.ID, "message").text)
-        d.execute_script("arguments[0].hidden = true", picker)
-        p.click("BringUp", "Extras")  # the word about the import goes with the next move
-        p.window("ExtrasS")
-        if d.find_element(By.ID, "message").is_displayed():
+        p.set_files("#import-file", [made])
+        p.wait(lambda: "読みこみました" in pl.message(), 10, "the word that the save was imported")
+        pl.click("BringUp", "Extras")  # the word about the import goes with the next move
+        pl.window("ExtrasS")
+        if pl.shown("#message"):
             fail("the word about the import stayed after the next move")
-        d.refresh()
-        p.window("Title")
-        p.click("Title", "Command2")
-        p.window("MonsterLoad")
-        saves = Select(p.control("MonsterLoad", "Saves"))
-        listed = [o.text for o in saves.options if o.text.startswith(DESKTOP_NAME)]
+        p.reload()
+        pl.window("Title")
+        pl.click("Title", "Command2")
+        pl.window("MonsterLoad")
+        listed = [t for t in pl.items("MonsterLoad", "Saves") if t.startswith(DESKTOP_NAME)]
         if not listed:
-            fail("the imported save is not listed: " + str([o.text for o in saves.options]))
-        saves.select_by_visible_text(listed[0])
-        p.control("MonsterLoad", "Saves").send_keys(Keys.ENTER)
-        p.window("BringUp")
-        if DESKTOP_NAME not in p.text("BringUp", "MName") or "4321" not in p.text("BringUp", "Label7"):
+            fail("the imported save is not listed: " + str(pl.items("MonsterLoad", "Saves")))
+        pl.activate("MonsterLoad", "Saves", listed[0])
+        pl.window("BringUp")
+        if DESKTOP_NAME not in pl.text("BringUp", "MName") or "4321" not in pl.text("BringUp", "Label7"):
             fail("the imported monster did not load as the desktop game saved it")
         return exported
+    except BaseException:
+        pl.failed("desktop")
+        raise
     finally:
-        d.quit()
+        b.close()
 
 
-def phone_shots(address):
-    # A phone held sideways: the same game, fitted to 844 × 390.
-    shutil.rmtree(os.path.join(WORK, "profile"), ignore_errors=True)
-    d = browser(WORK, 844, 390)
-    p = Player(d)
+def phone_shots(engine, server, work):
+    """A phone held sideways: the same game, fitted to 844 × 390, served
+    from a host name that is not this machine's own, over plain http: not a
+    secure context, so with no Web Locks and no service worker, as a site on
+    a plain http host is played."""
+    b = engines.open_browser(engine, os.path.join(work, "phone"), 844, 390, hosts=[PLAIN_HOST])
+    pl = Player(b.page(), SHOTS)
     try:
-        d.get(address + "?seed=7")
-        start_monster(p, "844x390")
-        play_moves(p, TO_THE_ARENA, "844x390")
+        pl.p.goto(server.url("?seed=7", host=PLAIN_HOST))
+        if pl.p.js("return window.isSecureContext"):
+            fail(f"{PLAIN_HOST} was taken for a secure context")
+        start_monster(pl, "844x390")
+        play_moves(pl, TO_THE_ARENA, "844x390")
+    except BaseException:
+        pl.failed("phone")
+        raise
     finally:
-        d.quit()
+        b.close()
 
 
 def main():
-    shutil.rmtree(WORK, ignore_errors=True)
-    os.makedirs(WORK)
-    downloads = os.path.join(WORK, "downloads")
-    os.makedirs(downloads)
-    server, address = serve()
+    global CONSOLE, SHOTS
+    # Ended from outside (ctest's time limit), the browsers are closed all the same.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAILED: ended from outside"))
+    parser = argparse.ArgumentParser(description="Plays the game's site in a browser engine.")
+    parser.add_argument("--engine", choices=engines.ENGINES, default="chromium")
+    parser.add_argument("site")
+    parser.add_argument("console", help="the native kestrava-console")
+    parser.add_argument("work", help="a folder of its own, made anew")
+    args = parser.parse_args()
+    CONSOLE, SHOTS = args.console, os.path.join(args.work, "screenshots")
+    lack = engines.missing(args.engine)
+    if lack:
+        fail(f"{args.engine} cannot be driven: {lack} missing")
+    shutil.rmtree(args.work, ignore_errors=True)
+    os.makedirs(args.work)
+    started = time.time()
+    server = engines.SiteServer(args.site)
     try:
-        exported = play(address, downloads, server)
-        phone_shots(address)
+        exported = play(args.engine, server, args.work)
+        phone_shots(args.engine, server, args.work)
     finally:
-        server.terminate()
+        server.close()
     native = native_save(console_script(MOVES), NAME, 7)
     if exported != native:
         fail(f"the exported save ({len(exported)} bytes) differs from the native console's ({len(native)} bytes)")
-    print(f"browser test passed: the exported {NAME}.kst is the native console's, {len(native)} bytes; "
-          f"{DESKTOP_NAME}.kst from the native console was imported and loaded; screenshots in {SHOTS}")
+    print(f"browser test passed in {args.engine} ({time.time() - started:.0f} s): the exported {NAME}.kst is "
+          f"the native console's, {len(native)} bytes; {DESKTOP_NAME}.kst from the native console was imported "
+          f"and loaded; screenshots in {SHOTS}")
 
 
 if __name__ == "__main__":

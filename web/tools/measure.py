@@ -25,8 +25,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "web"))
 import browser_test as bt  # noqa: E402
-from selenium.webdriver.common.by import By  # noqa: E402
-from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
+import engines  # noqa: E402
 
 BARE = """<!DOCTYPE html><html lang="ja"><head><meta charset="utf-8"><style>
 @font-face { font-family: "Kestrava Sans"; src: url("fonts/KestravaSans-Regular.woff2") format("woff2"); font-display: block; }
@@ -82,32 +81,31 @@ def page_renderer(driver):
     return max(pids, key=lambda pid: cpu_time(pid) - before[pid])
 
 
-def first_frame(address, page, work, warm):
+def first_frame(server, page, work, warm):
     """Opens the page from a fresh profile (a first visit) in a browser just
     started, or (warm) in one that is already up, on a blank page."""
-    shutil.rmtree(os.path.join(work, "profile"), ignore_errors=True)
-    d = bt.browser(work, 1280, 800)
+    b = engines.open_browser("chromium", work, 1280, 800)
+    p = b.page()
     try:
         if warm:
-            d.get("about:blank")
+            p.goto("about:blank")
             time.sleep(1.0)
-        d.get(address + page)
+        p.goto(server.url(page))
         marks = ["kestravaFirstFrame"] + (["kestravaCoreFrame"] if page == "" else [])
-        WebDriverWait(d, 60, poll_frequency=0.02).until(lambda drv: drv.execute_script(
-            "return arguments[0].every(function (m) { return typeof window[m] === 'number'; })", marks))
-        ms = d.execute_script("return arguments[0].map(function (m) { return window[m]; })", marks)
+        p.wait(lambda: p.js("return arguments[0].every(function (m) { return typeof window[m] === 'number'; })", marks),
+               60, "the first frame", interval=0.02)
+        ms = p.js("return arguments[0].map(function (m) { return window[m]; })", marks)
         time.sleep(1.0)
-        return ms, memory(page_renderer(d))
+        return ms, memory(page_renderer(b.driver))
     finally:
-        d.quit()
+        b.close()
 
 
-def battle_pace(address, work):
-    shutil.rmtree(os.path.join(work, "profile"), ignore_errors=True)
-    d = bt.browser(work, 1280, 800)
-    p = bt.Player(d)
+def battle_pace(server, work):
+    b = engines.open_browser("chromium", work, 1280, 800)
+    p = bt.Player(b.page(), os.path.join(work, "shots"))
     try:
-        d.get(address + "?seed=7&ticks=1")
+        p.p.goto(server.url("?seed=7&ticks=1"))
         bt.start_monster(p, "measure")
         p.click("BringUp", "Extras")
         p.click("ExtrasS", "OptionD")
@@ -117,11 +115,11 @@ def battle_pace(address, work):
         p.click("GoingTown", "Command4")
         p.click("GoingArena", "Command1")
         p.click("Fighting", "Command1")
-        WebDriverWait(d, 120, poll_frequency=0.1).until(
-            lambda drv: not drv.find_elements(By.CSS_SELECTOR, '.window[data-screen="Fighting"]'))
-        ticks = [t for t in d.execute_script("return window.kestravaTicks") if t[0] == "Fighting/Timer1"]
+        p.p.wait(lambda: not p.p.js("return !!document.querySelector('.window[data-screen=\"Fighting\"]')"),
+                 120, "the bout to end", interval=0.1)
+        ticks = [t for t in p.p.js("return window.kestravaTicks") if t[0] == "Fighting/Timer1"]
     finally:
-        d.quit()
+        b.close()
     # Each step against the interval its timer had when it came (the game
     # sets another one for the pause after the last blow).
     late = [(b[2] - a[2]) - b[1] for a, b in zip(ticks, ticks[1:])]
@@ -134,33 +132,30 @@ def main():
     site = os.path.abspath(sys.argv[1])
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
     work = tempfile.mkdtemp(prefix="kestrava-measure-")
-    bt.WORK = work
-    bt.SHOTS = os.path.join(work, "shots")
     served = os.path.join(work, "site")
     shutil.copytree(site, served, ignore=shutil.ignore_patterns("music"))
     with open(os.path.join(served, "bare.html"), "w", encoding="utf-8") as f:
         f.write(BARE)
-    bt.SITE = served
-    server, address = bt.serve()
+    server = engines.SiteServer(served)
     try:
         frames = {}  # (page, warm) -> [ms]
         core_frames = {True: [], False: []}  # warm -> [ms]
         used = {"": [], "bare.html": []}
         for warm in (True, False):
             for page in ("bare.html", ""):
-                first_frame(address, page, work, warm)  # one of each first, not counted
+                first_frame(server, page, work, warm)  # one of each first, not counted
                 frames[page, warm] = []
             for _ in range(runs):
                 for page in ("bare.html", ""):
-                    ms, memory_used = first_frame(address, page, work, warm)
+                    ms, memory_used = first_frame(server, page, work, warm)
                     frames[page, warm].append(ms[0])
                     if page == "":
                         core_frames[warm].append(ms[1])
                     if warm:
                         used[page].append(memory_used)
-        interval, count, late = battle_pace(address, work)
+        interval, count, late = battle_pace(server, work)
     finally:
-        server.terminate()
+        server.close()
         shutil.rmtree(work, ignore_errors=True)
     for warm in (True, False):
         game, bare = frames["", warm], frames["bare.html", warm]
