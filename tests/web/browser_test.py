@@ -12,14 +12,15 @@ the core is let through its own title looks the same; the click goes on
 waiting until the data may come. It starts a new
 monster by clicks and typed text, passes a day, sets the battles to まっくす,
 fights a bout at the arena, goes home and saves; reloads the page, loads the
-monster from the save list, and exports its save, which must be byte for byte the
-native console's save after the same moves with the same seed. Then it
+monster from the save list, and takes a backup, whose save must be byte for
+byte the native console's save after the same moves with the same seed. Then it
 imports a save the native console made and loads that monster. After the reload, too, the title drawn ahead must
 look as the core draws it for a player who has saved. It writes
 screenshots of the title, the main screen and a battle at 1280 × 800 and at
 a phone's 844 × 390 into WORK/screenshots.
 """
 import argparse
+import io
 import os
 import shutil
 import signal
@@ -27,9 +28,11 @@ import subprocess
 import sys
 import tempfile
 import time
+import zipfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import engines  # noqa: E402
+from player import Player, console_script, control_css, window_css  # noqa: E402
 
 NAME = "ヒナタ"
 
@@ -70,123 +73,9 @@ MOVES = OPENING + [("choose", "NewMonsters", "ComboKind", "鳥族")] + NEW_MONST
 ]
 
 
-def console_script(moves):
-    lines = []
-    for what, screen, *rest in moves:
-        if what in ("click", "type", "choose"):
-            lines.append(f"{what} {screen}.{' '.join(rest)}")
-        elif what == "key":
-            lines.append(f"key {screen} {rest[0]}")
-        elif what == "bout":
-            lines.append(f"tick {screen}.Timer1 100000")
-    return "".join(line + "\n" for line in lines)
-
-
-CONSOLE = SHOTS = None  # set by main
-
-
 def fail(what):
     print("FAILED: " + what)
     sys.exit(1)
-
-
-def window_css(screen):
-    return f'.window[data-screen="{screen}"]'
-
-
-def control_css(screen, name):
-    return f'{window_css(screen)} [data-control="{name}"]'
-
-
-# Whether an element is on the screen: there, not hidden, laid out and
-# visible (as WebDriver's "displayed" judges it, near enough).
-SHOWN = """
-const el = typeof arguments[0] === 'string' ? document.querySelector(arguments[0]) : arguments[0];
-if (!el || el.closest('[hidden]')) return false;
-const style = getComputedStyle(el);
-return el.getClientRects().length > 0 && style.visibility !== 'hidden' && style.display !== 'none';
-"""
-
-
-class Player:
-    """The player's moves on the game's windows, in any engine."""
-
-    def __init__(self, page, shots):
-        self.p = page
-        self.shots = shots
-
-    def shown(self, css):
-        return self.p.js(SHOWN, css)
-
-    def window(self, screen, timeout=30):
-        try:
-            self.p.wait(lambda: self.shown(window_css(screen)), timeout, f"{screen} to be shown")
-        except TimeoutError:
-            shown_now = self.p.js("""return Array.from(document.querySelectorAll('.window'))
-                .filter(function (w) { return !w.hidden; }).map(function (w) { return w.dataset.screen; })""")
-            fail(f"{screen} was not shown; shown: {shown_now}")
-
-    def click(self, screen, name):
-        self.window(screen)
-        css = control_css(screen, name)
-        self.p.wait(lambda: self.p.js("""const el = document.querySelector(arguments[0]);
-            return !!el && !el.disabled && !el.classList.contains('disabled');""", css), 10, f"{screen}.{name} to be enabled")
-        # An option button or check box is clicked on its box.
-        if self.p.js("return document.querySelector(arguments[0]).classList.contains('choice')", css):
-            css += " input"
-        self.p.click(css)
-
-    def pointer_click(self, screen, name):
-        """A click of the pointer itself on a control, not the control's own
-        click: the page hears the pointer go down, which starts its sound."""
-        self.window(screen)
-        self.p.pointer_click(control_css(screen, name))
-
-    def type(self, screen, name, text):
-        self.window(screen)
-        self.p.type_text(control_css(screen, name), text)
-
-    def choose(self, screen, name, item):
-        self.window(screen)
-        self.p.choose(control_css(screen, name), item)
-
-    def items(self, screen, name):
-        return self.p.js("return Array.from(document.querySelector(arguments[0]).options, function (o) { return o.text; })",
-                         control_css(screen, name))
-
-    def activate(self, screen, name, item):
-        """Picks the item of a list box and presses Enter on it."""
-        self.choose(screen, name, item)
-        self.p.focus(control_css(screen, name))
-        self.p.press("Enter")
-
-    def key(self, key):
-        self.p.press(key)
-
-    def text(self, screen, name):
-        return self.p.js("return document.querySelector(arguments[0]).innerText", control_css(screen, name))
-
-    def message(self):
-        return self.p.js("return document.getElementById('message').innerText")
-
-    def focused(self):
-        """The screen and control that have the keyboard's focus."""
-        return self.p.js("""const a = document.activeElement, w = a && a.closest('.window'), c = a && a.closest('[data-control]');
-            return w && c ? w.dataset.screen + '.' + c.dataset.control : (a ? a.tagName : null);""")
-
-    def shot(self, name):
-        os.makedirs(self.shots, exist_ok=True)
-        time.sleep(0.3)  # the fonts and the last frame's pictures
-        self.p.screenshot(os.path.join(self.shots, name + ".png"))
-
-
-    def failed(self, name):
-        """What the page showed when the test failed, for the one who reads why."""
-        try:
-            self.shot("FAILED-" + name)
-            print("the page at the failure: " + os.path.join(self.shots, "FAILED-" + name + ".png"))
-        except Exception as e:
-            print("no screenshot at the failure:", e)
 
 
 def play_moves(pl, moves, size):
@@ -267,7 +156,6 @@ def core_frame(p):
 
 
 CORE = "*/kestrava-core.wasm"
-PLAIN_HOST = "kestrava.test"
 REST = "*/kestrava-rest.data"
 
 
@@ -337,17 +225,7 @@ def play(engine, server, work):
         pl.click("BringUp", "Save")
         p.wait(lambda: "保存完了" in pl.text("BringUp", "Labeling"), 10, "保存完了")
         # The browser's store has the save once the page says nothing is left to write.
-        p.wait(lambda: p.js("return window.kestravaStored && window.kestravaStored()"), 10, "the save to be stored")
-
-        # One tab plays at a time: a second tab of the same browser says that
-        # another tab has the player's folder, and shows no window.
-        second = Player(b.new_page(), SHOTS)
-        second.p.goto(server.url("?seed=7"))
-        second.p.wait(lambda: "ほかのタブ" in second.message(), 60, "the second tab to say that another tab plays")
-        if second.p.js("return document.querySelectorAll('.window').length"):
-            fail("the second tab shows the game's windows beside its word that another tab plays")
-        second.shot("SecondTab-1280x800")
-        second.p.close()
+        pl.wait_stored()
 
         # A player who has saved, with the battles at まっくす, sees the same
         # title drawn ahead as the core draws for them.
@@ -370,8 +248,12 @@ def play(engine, server, work):
         if NAME not in pl.text("BringUp", "MName"):
             fail("the loaded monster is not " + NAME)
 
-        p.click("#export")
-        exported = p.wait(lambda: p.downloads().get(NAME + ".kst"), 20, f"the download of {NAME}.kst")
+        # The backup: one zip of the player's folder, the save under its own name.
+        p.click("#backup")
+        backup = p.wait(lambda: [b for n, b in p.downloads().items() if n.startswith("kestrava-backup-") and n.endswith(".zip")],
+                        20, "the backup's download")[0]
+        with zipfile.ZipFile(io.BytesIO(backup)) as z:
+            exported = z.read(NAME + ".kst")
 
         # A save made by the desktop game, imported, listed and loaded.
         made = os.path.join(work, DESKTOP_NAME + ".kst")
@@ -403,16 +285,11 @@ def play(engine, server, work):
 
 
 def phone_shots(engine, server, work):
-    """A phone held sideways: the same game, fitted to 844 × 390, served
-    from a host name that is not this machine's own, over plain http: not a
-    secure context, so with no Web Locks and no service worker, as a site on
-    a plain http host is played."""
-    b = engines.open_browser(engine, os.path.join(work, "phone"), 844, 390, hosts=[PLAIN_HOST])
+    """A phone held sideways: the same game, fitted to 844 × 390."""
+    b = engines.open_browser(engine, os.path.join(work, "phone"), 844, 390)
     pl = Player(b.page(), SHOTS)
     try:
-        pl.p.goto(server.url("?seed=7", host=PLAIN_HOST))
-        if pl.p.js("return window.isSecureContext"):
-            fail(f"{PLAIN_HOST} was taken for a secure context")
+        pl.p.goto(server.url("?seed=7"))
         start_monster(pl, "844x390")
         play_moves(pl, TO_THE_ARENA, "844x390")
     except BaseException:

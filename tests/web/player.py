@@ -1,0 +1,131 @@
+"""The player's moves on the game's windows, the same in every engine
+(engines.py drives them), for the browser tests."""
+import os
+import time
+
+
+class Failure(Exception):
+    """What a browser test found wrong, in words for the one who reads it."""
+
+
+def window_css(screen):
+    return f'.window[data-screen="{screen}"]'
+
+
+def control_css(screen, name):
+    return f'{window_css(screen)} [data-control="{name}"]'
+
+
+def console_script(moves):
+    """The moves as the console's commands: (what, screen, control, text),
+    "bout" ticking a battle through."""
+    lines = []
+    for what, screen, *rest in moves:
+        if what in ("click", "type", "choose"):
+            lines.append(f"{what} {screen}.{' '.join(rest)}")
+        elif what == "key":
+            lines.append(f"key {screen} {rest[0]}")
+        elif what == "bout":
+            lines.append(f"tick {screen}.Timer1 100000")
+    return "".join(line + "\n" for line in lines)
+
+
+# Whether an element is on the screen: there, not hidden, laid out and
+# visible (as WebDriver's "displayed" judges it, near enough).
+SHOWN = """
+const el = typeof arguments[0] === 'string' ? document.querySelector(arguments[0]) : arguments[0];
+if (!el || el.closest('[hidden]')) return false;
+const style = getComputedStyle(el);
+return el.getClientRects().length > 0 && style.visibility !== 'hidden' && style.display !== 'none';
+"""
+
+
+class Player:
+    """The player's moves on the game's windows in one tab."""
+
+    def __init__(self, page, shots):
+        self.p = page
+        self.shots = shots
+
+    def shown(self, css):
+        return self.p.js(SHOWN, css)
+
+    def window(self, screen, timeout=30):
+        try:
+            self.p.wait(lambda: self.shown(window_css(screen)), timeout, f"{screen} to be shown")
+        except TimeoutError:
+            shown_now = self.p.js("""return Array.from(document.querySelectorAll('.window'))
+                .filter(function (w) { return !w.hidden; }).map(function (w) { return w.dataset.screen; })""")
+            raise Failure(f"{screen} was not shown; shown: {shown_now}") from None
+
+    def click(self, screen, name):
+        self.window(screen)
+        css = control_css(screen, name)
+        self.p.wait(lambda: self.p.js("""const el = document.querySelector(arguments[0]);
+            return !!el && !el.disabled && !el.classList.contains('disabled');""", css), 10, f"{screen}.{name} to be enabled")
+        # An option button or check box is clicked on its box.
+        if self.p.js("return document.querySelector(arguments[0]).classList.contains('choice')", css):
+            css += " input"
+        self.p.click(css)
+
+    def pointer_click(self, screen, name):
+        """A click of the pointer itself on a control, not the control's own
+        click: the page hears the pointer go down, which starts its sound."""
+        self.window(screen)
+        self.p.pointer_click(control_css(screen, name))
+
+    def type(self, screen, name, text):
+        self.window(screen)
+        self.p.type_text(control_css(screen, name), text)
+
+    def choose(self, screen, name, item):
+        self.window(screen)
+        self.p.choose(control_css(screen, name), item)
+
+    def items(self, screen, name):
+        return self.p.js("return Array.from(document.querySelector(arguments[0]).options, function (o) { return o.text; })",
+                         control_css(screen, name))
+
+    def activate(self, screen, name, item):
+        """Picks the item of a list box and presses Enter on it."""
+        self.choose(screen, name, item)
+        self.p.focus(control_css(screen, name))
+        self.p.press("Enter")
+
+    def key(self, key):
+        self.p.press(key)
+
+    def text(self, screen, name):
+        return self.p.js("return document.querySelector(arguments[0]).innerText", control_css(screen, name))
+
+    def message(self):
+        """The word over the game."""
+        return self.p.js("return document.getElementById('message').innerText")
+
+    def said(self):
+        """What the page says in place of the game, or over it."""
+        return self.p.js("""return Array.from(document.querySelectorAll('#panel, #message'))
+            .filter(function (e) { return !e.hidden; }).map(function (e) { return e.innerText; }).join(' ');""")
+
+    def wait_stored(self, timeout=30):
+        """Until the page shows nothing left to write to the browser's store."""
+        self.p.wait(lambda: self.p.js("const s = document.getElementById('saving'); return !s || s.hidden;"), timeout,
+                    "the store to hold every change")
+
+    def focused(self):
+        """The screen and control that have the keyboard's focus."""
+        return self.p.js("""const a = document.activeElement, w = a && a.closest('.window'), c = a && a.closest('[data-control]');
+            return w && c ? w.dataset.screen + '.' + c.dataset.control : (a ? a.tagName : null);""")
+
+    def shot(self, name):
+        os.makedirs(self.shots, exist_ok=True)
+        time.sleep(0.3)  # the fonts and the last frame's pictures
+        self.p.screenshot(os.path.join(self.shots, name + ".png"))
+
+    def failed(self, name):
+        """What the page showed when the test failed, for the one who reads why."""
+        try:
+            self.shot("FAILED-" + name)
+            print("the page at the failure: " + os.path.join(self.shots, "FAILED-" + name + ".png"))
+        except Exception as e:
+            print("no screenshot at the failure:", e)
