@@ -24,15 +24,13 @@ import io
 import os
 import shutil
 import signal
-import subprocess
 import sys
-import tempfile
 import time
 import zipfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import engines  # noqa: E402
-from player import Player, console_script, control_css, window_css  # noqa: E402
+from player import DESKTOP_MOVES, DESKTOP_NAME, Player, console_folder, console_script, control_css, window_css  # noqa: E402
 
 NAME = "ヒナタ"
 
@@ -106,31 +104,11 @@ def start_monster(pl, size):
 
 def native_save(moves, name, seed):
     """The save the native console leaves after the moves."""
-    folder = tempfile.mkdtemp(prefix="kestrava-browser-native-")
-    script = os.path.join(folder, "moves.in")
-    with open(script, "w", encoding="utf-8") as f:
-        f.write(moves)
-    out = subprocess.run([CONSOLE, "--dir", os.path.join(folder, "player"), "--seed", str(seed), script],
-                         capture_output=True, text=True)
-    if "error" in out.stdout:
-        fail("the native console refused a move:\n" + out.stdout)
-    with open(os.path.join(folder, "player", name + ".kst"), "rb") as f:
+    folder = console_folder(CONSOLE, moves, seed)
+    with open(os.path.join(folder, name + ".kst"), "rb") as f:
         data = f.read()
-    shutil.rmtree(folder)
+    shutil.rmtree(os.path.dirname(folder))
     return data
-
-
-# A monster the desktop game made and saved, to be imported in the browser.
-DESKTOP_NAME = "ポチ"
-DESKTOP_MOVES = console_script([
-    ("click", "Title", "Command1"),
-    ("key", "Openings", "Escape"),
-    ("type", "NewMonsters", "TextName", DESKTOP_NAME),
-    ("choose", "NewMonsters", "ComboKind", "竜族"),
-    ("click", "NewMonsters", "Command1"),
-]) + """set Money 4321
-click BringUp.Save
-"""
 
 
 def title_picture(p):

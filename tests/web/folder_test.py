@@ -39,7 +39,7 @@ import zipfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from engines import SiteServer, open_browser  # noqa: E402
-from player import Player, Failure, console_script, control_css  # noqa: E402
+from player import DESKTOP_MOVES, DESKTOP_NAME, Failure, Player, console_folder, control_css  # noqa: E402
 
 NAME = "ヒナタ"
 ODD_NAME = "A:B?*|<>"  # a name a browser would change in a download's file name
@@ -162,25 +162,6 @@ def answer(pl, button, typed=None):
 
 def no_question(pl):
     return pl.p.js(ON_TOP + "return !top;")
-
-
-def native_folder(console, moves, seed=3):
-    """A player's folder that the native console left after the moves."""
-    folder = tempfile.mkdtemp(prefix="kestrava-folder-native-")
-    script = os.path.join(folder, "moves.in")
-    with open(script, "w", encoding="utf-8") as f:
-        f.write(moves)
-    out = subprocess.run([console, "--dir", os.path.join(folder, "player"), "--seed", str(seed), script],
-                         capture_output=True, text=True)
-    check("error" not in out.stdout, "the native console refused a move:\n" + out.stdout)
-    return os.path.join(folder, "player")
-
-
-def desktop_monster(console, name, money):
-    moves = console_script([("click", "Title", "Command1"), ("key", "Openings", "Escape"),
-                            ("type", "NewMonsters", "TextName", name), ("choose", "NewMonsters", "ComboKind", "竜族"),
-                            ("click", "NewMonsters", "Command1")]) + f"set Money {money}\nclick BringUp.Save\n"
-    return native_folder(console, moves)
 
 
 # ---- the cases -------------------------------------------------------------------
@@ -609,9 +590,10 @@ def main():
     shutil.rmtree(args.work, ignore_errors=True)
     os.makedirs(args.work)
     data = os.path.join(os.path.dirname(os.path.dirname(args.console)), "share", "kestrava")
-    desktop = desktop_monster(args.console, "ポチ", 4321)
-    desktop_save = os.path.join(args.work, "ポチ.kst")
-    shutil.copy(os.path.join(desktop, "ポチ.kst"), desktop_save)
+    desktop = console_folder(args.console, DESKTOP_MOVES, 3)
+    desktop_save = os.path.join(args.work, DESKTOP_NAME + ".kst")
+    shutil.copy(os.path.join(desktop, DESKTOP_NAME + ".kst"), desktop_save)
+    shutil.rmtree(os.path.dirname(desktop))
     names = [n for n in (args.only.split(",") if args.only else CASES) if args.engine == "chromium" or n not in CHROMIUM_ONLY]
     server = SiteServer(args.site)
     failures, figures = [], {}

@@ -1,6 +1,8 @@
 """The player's moves on the game's windows, the same in every engine
 (engines.py drives them), for the browser tests."""
 import os
+import subprocess
+import tempfile
 import time
 
 
@@ -28,6 +30,34 @@ def console_script(moves):
         elif what == "bout":
             lines.append(f"tick {screen}.Timer1 100000")
     return "".join(line + "\n" for line in lines)
+
+
+# A monster the desktop game made and saved (the native console plays it),
+# to be brought into the browser: ポチ, a dragon with 4321 in money.
+DESKTOP_NAME = "ポチ"
+DESKTOP_MOVES = console_script([
+    ("click", "Title", "Command1"),
+    ("key", "Openings", "Escape"),
+    ("type", "NewMonsters", "TextName", DESKTOP_NAME),
+    ("choose", "NewMonsters", "ComboKind", "竜族"),
+    ("click", "NewMonsters", "Command1"),
+]) + """set Money 4321
+click BringUp.Save
+"""
+
+
+def console_folder(console, moves, seed):
+    """The player's folder the native console leaves after the moves (a
+    console script), in a folder of its own."""
+    folder = tempfile.mkdtemp(prefix="kestrava-native-")
+    script = os.path.join(folder, "moves.in")
+    with open(script, "w", encoding="utf-8") as f:
+        f.write(moves)
+    out = subprocess.run([console, "--dir", os.path.join(folder, "player"), "--seed", str(seed), script],
+                         capture_output=True, text=True)
+    if "error" in out.stdout:
+        raise Failure("the native console refused a move:\n" + out.stdout)
+    return os.path.join(folder, "player")
 
 
 # Whether an element is on the screen: there, not hidden, laid out and
