@@ -12,7 +12,8 @@ case "${1:-test}" in
   # emscripten builds the game for WebAssembly (scripts/web.sh), which
   # fetches its libraries' Debian sources with dpkg-dev's apt-get source;
   # the site's fonts are cut with fonttools and brotli, its music rendered by
-  # FluidSynth, and it is played in three browser engines (tests/web/engines.py):
+  # FluidSynth and encoded by ffmpeg (Ogg Vorbis and AAC), and it is played
+  # in three browser engines (tests/web/engines.py):
   # headless Chromium through Selenium, Firefox ESR over WebDriver BiDi
   # through puppeteer-core from npm (so Node.js and npm), and WebKitGTK's
   # MiniBrowser through WebKitWebDriver on an Xvfb display, with xdotool for
@@ -20,7 +21,7 @@ case "${1:-test}" in
   # its Ogg Vorbis and WAV sound; the tests make a German locale (a decimal
   # comma) from the locales package.
   test) wanted=("${common[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev llvm desktop-file-utils appstream
-                emscripten dpkg-dev python3-brotli fluidsynth chromium chromium-driver python3-selenium locales
+                emscripten dpkg-dev python3-brotli fluidsynth ffmpeg chromium chromium-driver python3-selenium locales
                 firefox-esr webkit2gtk-driver xvfb xdotool gstreamer1.0-plugins-base gstreamer1.0-plugins-good)
         # Node.js and npm from Debian unless the machine has them already
         # (another Node.js package may bring its own npm).
