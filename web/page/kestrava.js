@@ -1343,31 +1343,68 @@
 
   // ---- Sound -----------------------------------------------------------------
 
-  // Browsers play no sound before the player's first click or key; what the
-  // game asks for before then is only noted.
+  // The game's sound commands (kv_sounds), played as the desktop plays them:
+  // "open ALIAS PATH", "play ALIAS" (once, from the start), "stop ALIAS",
+  // "close ALIAS". The effects (the game's WAV files) play through Web
+  // Audio; the music (its MIDI files) streams through an <audio> element of
+  // the alias, from the tracks rendered when the site was built. Browsers
+  // play no sound before the player's first click, tap or key: what the
+  // game asks for before then starts at that moment, unless it was stopped
+  // or closed meanwhile.
   let audio = null;
-  const sounds = new Map();  // alias -> {path, buffer, source}
-  function wake() {
-    if (audio) return;
-    const Context = window.AudioContext || window.webkitAudioContext;
-    if (!Context) return;
-    audio = new Context();
-    sounds.forEach(function (s) { decode(s); });
+  let woken = false;
+  const sounds = new Map();  // alias -> an effect {path, buffer, source, wanted}
+  const music = new Map();   // alias -> {element, open, wanted, tries}
+
+  // The rendered music's formats, the smaller download at the same quality
+  // first: Ogg Vorbis, then AAC in MP4 for the browsers without Vorbis.
+  const MUSIC_FORMATS = [['ogg', 'audio/ogg; codecs="vorbis"'], ['m4a', 'audio/mp4; codecs="mp4a.40.2"']];
+  const musicFormat = (function () {
+    const probe = document.createElement('audio');
+    const playable = probe.canPlayType && MUSIC_FORMATS.find(function (f) { return probe.canPlayType(f[1]) !== ''; });
+    return playable ? playable[0] : null;
+  })();
+  // Each alias's element stays on the page, hidden, from its first open on:
+  // a browser that lets an element play once the player has touched the
+  // page lets the same element play later.
+  const musicShelf = document.createElement('div');
+  musicShelf.id = 'music';
+  musicShelf.hidden = true;
+  document.body.appendChild(musicShelf);
+
+  function wake(e) {
+    if (!e.isTrusted) return;  // the player's own, not a script's
+    woken = true;
+    if (!audio) {
+      const Context = window.AudioContext || window.webkitAudioContext;
+      if (Context) {
+        audio = new Context();
+        sounds.forEach(function (s) { decode(s); });
+      }
+    } else if (audio.state === 'suspended') {
+      audio.resume();
+    }
+    music.forEach(function (m) { if (m.wanted && m.element.paused) startMusic(m); });
   }
-  document.addEventListener('pointerdown', wake, true);
-  document.addEventListener('keydown', wake, true);
+  // A touch counts as the player's only once lifted, a click or key at once.
+  ['pointerdown', 'pointerup', 'touchend', 'click', 'keydown'].forEach(function (type) {
+    document.addEventListener(type, wake, true);
+  });
 
   function decode(s) {
     if (!audio || s.buffer || s.decoding) return;
-    let path = s.path;
+    const path = s.path;
     if (path.startsWith(DATA + '/') && !restLoaded) {
       onRestLoaded.push(function () { decode(s); });
       return;
     }
-    if (/\.mid$/i.test(path)) path = path.replace(/^\/data\/Midi\//, 'music/').replace(/\.mid$/i, '.ogg');
     s.decoding = true;
-    const bytes = path.startsWith('/') ? Promise.resolve(FS.readFile(path).slice().buffer)
-                                       : fetch(path).then(function (r) { if (!r.ok) throw new Error(path); return r.arrayBuffer(); });
+    let bytes;
+    try {
+      bytes = Promise.resolve(FS.readFile(path).slice().buffer);
+    } catch (e) {
+      return;  // a sound that cannot be read is left silent, as on the desktop
+    }
     bytes.then(function (b) { return audio.decodeAudioData(b); }).then(function (buffer) {
       s.buffer = buffer;
       if (s.wanted) startSound(s);
@@ -1393,15 +1430,85 @@
     }
   }
 
+  function openMusic(alias, path) {
+    let m = music.get(alias);
+    if (!m) {
+      const element = document.createElement('audio');
+      element.dataset.alias = alias;
+      element.preload = 'auto';
+      musicShelf.appendChild(element);
+      m = {element: element, open: false, wanted: false, tries: 0};
+      music.set(alias, m);
+    }
+    m.open = true;
+    m.wanted = false;
+    // A browser that plays neither format plays no music, as a desktop
+    // without a sound card.
+    if (!musicFormat) return;
+    const name = path.replace(/^.*\//, '').replace(/\.midi?$/i, '');
+    m.element.src = 'music/' + encodeURIComponent(name) + '.' + musicFormat;
+  }
+
+  // Music replaces music, and plays once from its start.
+  function playMusic(m) {
+    music.forEach(function (other) { if (other !== m) haltMusic(other); });
+    m.wanted = true;
+    try { m.element.currentTime = 0; } catch (e) { /* not yet loaded: it starts at 0 */ }
+    if (woken) startMusic(m);
+  }
+
+  function startMusic(m) {
+    if (!m.element.getAttribute('src')) return;
+    const attempt = ++m.tries;
+    const started = m.element.play();
+    if (!started || !started.then) {
+      m.wanted = false;
+      return;
+    }
+    started.then(function () {
+      if (attempt === m.tries) m.wanted = false;
+    }, function (err) {
+      // Refused before the player's gesture counted: tried again at the
+      // next one. Stopped on its way, or not playable: given up.
+      if (attempt === m.tries && !(err && err.name === 'NotAllowedError')) m.wanted = false;
+    });
+  }
+
+  function haltMusic(m) {
+    m.wanted = false;
+    m.tries += 1;
+    if (!m.element.paused) m.element.pause();
+  }
+
+  function closeMusic(m) {
+    haltMusic(m);
+    m.open = false;
+    if (m.element.hasAttribute('src')) {
+      // Lets go of the stream.
+      m.element.removeAttribute('src');
+      m.element.load();
+    }
+  }
+
   function playSounds(text) {
     for (const line of text.split('\n')) {
       if (!line) continue;
       const words = line.split(' ');
       const what = words[0], alias = words[1];
+      const m = music.get(alias);
       if (what === 'open') {
-        const s = {path: words.slice(2).join(' '), buffer: null, source: null, wanted: false};
-        sounds.set(alias, s);
-        decode(s);
+        const path = words.slice(2).join(' ');
+        if (/\.midi?$/i.test(path)) {
+          openMusic(alias, path);
+        } else {
+          const s = {path: path, buffer: null, source: null, wanted: false};
+          sounds.set(alias, s);
+          decode(s);
+        }
+      } else if (m && m.open) {
+        if (what === 'play') playMusic(m);
+        else if (what === 'stop') haltMusic(m);
+        else if (what === 'close') closeMusic(m);
       } else if (sounds.has(alias)) {
         const s = sounds.get(alias);
         if (what === 'play') startSound(s);
