@@ -475,13 +475,14 @@ TEST(WindowClose, EveryLeaveOrCancelButtonHasTheCloseBox) {
         {"ExtrasS", "キャンセル"},     {"ItemBox", "キャンセル"},     {"Bangai", "終了"},
         {"ComePerson-17", "話を終える"}, {"GoingArena", "出る"},      {"EntryList", "閉じる"},
         {"GoingShop", "出る"},         {"GoingGym", "出る"},          {"GoOut", "キャンセル"},
-        {"GoingTown", "帰宅"},         {"SkillBox", "キャンセル"},    {"SkillList", "キャンセル"},
+        {"SkillBox", "キャンセル"},    {"SkillList", "キャンセル"},
         {"Making", "キャンセル"},      {"Kettei", "キャンセル"},      {"EventsA", "家に帰る"},
         {"EntryOr", "エントリーしない"},  {"NewMonsters-saved", "名前を変える"},
     };
-    // Leaving these is a choice with consequences, or there is nothing to leave.
-    const std::set<std::string> staying = {"BringUp", "HJuken",   "PictureEntry", "IhanForm",  "ComePerson",
-                                           "Fighting", "GoingDangeon", "GrandPrix", "Openings", "Endings"};
+    // Leaving these is a choice with consequences (leaving a town passes the
+    // day), or there is nothing to leave.
+    const std::set<std::string> staying = {"BringUp", "HJuken",   "PictureEntry", "IhanForm",  "ComePerson",  "Fighting",
+                                           "GoingDangeon", "GoingTown", "GrandPrix", "Openings", "Endings"};
     testing::TempDir player;
     const GameFolder folder(player.path(), testing::dataDir());
     std::ostringstream log;

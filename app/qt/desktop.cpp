@@ -120,6 +120,8 @@ void Desktop::present(ScreenWindow* window) {
     window->show();
     window->raise();
     window->activateWindow();
+    if (const Control* first = window->screen().firstFocus)
+        if (QWidget* widget = window->widgetOf(first->name())) widget->setFocus(Qt::OtherFocusReason);
 }
 
 void Desktop::refresh() {

@@ -11,14 +11,14 @@
 #include <optional>
 
 #include "ui/control.h"
+#include "ui/screen.h"
 
 namespace kestrava {
 
 inline constexpr std::array<int, 5> kZoomSteps{100, 150, 200, 250, 300};
 
-// The bounds of every window the game shows (the visitor screen is the widest,
-// the status screen the tallest); the desktop tests keep it true.
-inline constexpr QSize kLargestScreen{576, 380};
+// The bounds of every window the game shows.
+inline constexpr QSize kLargestScreen{kLargestScreenWidth, kLargestScreenHeight};
 
 // What the player asks of the zoom: Ctrl and +, Ctrl and -, Ctrl and 0.
 enum class ZoomKey { In, Out, Reset };

@@ -116,6 +116,7 @@ Fighting::Fighting(Game& g) : Screen(g, "Fighting", "Battle", 400, 308) {
     for (Label* label : {&LBLAHP, &LBLASP, &LBLBHP, &LBLBSP}) label->align = Align::Right;
     Picture1.stretch = true;
     Picture2.stretch = true;
+    firstFocus = &Command1;
     Command1.onClick = [this] { fight(); };
     Command6.onClick = [this] { step(); };
     Timer1.onTick = [this] { step(); };

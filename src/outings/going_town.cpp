@@ -24,7 +24,8 @@ GoingTown::GoingTown(Game& g) : Screen(g, "GoingTown", "", 518, 304) {
         else openFacility(Command4, "GoingArena");
     };
     ToTheHome.onClick = [this] { comeHome(); };
-    cancelButton = &ToTheHome;
+    // No cancel button: leaving the town passes the day, which neither
+    // Escape nor the window's close box should do by chance.
 }
 
 void GoingTown::opening() {

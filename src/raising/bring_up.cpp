@@ -26,6 +26,7 @@ BringUp::BringUp(Game& g) : Screen(g, "BringUp", "", 460, 268) {
     Extras.onClick = [this] { openSettings(); };
     DebugIn.onClick = [this] { leaveTo("DBug"); };
     Denndoh.onClick = [this] { leaveTo("Bangai"); };
+    firstFocus = &BringMenu;
     BringMenu.onClick = [this] { leaveTo("EMenu1"); };
     BringOut.onClick = [this] { leaveTo("GoOut"); };
     BringTech.onClick = [this] { leaveTo("SkillBox"); };

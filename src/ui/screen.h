@@ -15,6 +15,12 @@ namespace kestrava {
 class Game;
 struct GameState;
 
+// The bounds of every window the game shows (the visitor screen is the
+// widest, the status screen the tallest): a face scales all its windows
+// alike to fit this. The desktop tests keep it true.
+inline constexpr int kLargestScreenWidth = 576;
+inline constexpr int kLargestScreenHeight = 380;
+
 class Screen {
 public:
     Screen(Game& game, std::string name, std::string caption, int width, int height);
@@ -44,6 +50,10 @@ public:
     // The screen's cancel or leave button, if any: the Escape key and the
     // window manager's close press it.
     Button* cancelButton = nullptr;
+    // The control a player would press next as the screen opens (the
+    // battle's "Fight!", the main screen's "メニュー"); the first that takes
+    // the keyboard, in the controls' order, when none is named.
+    Control* firstFocus = nullptr;
     // A key the screen takes itself ("Escape", "Enter" or "Space"), before
     // Escape falls to the cancel button; it returns whether it used the key.
     std::function<bool(std::string_view key)> onKey;
