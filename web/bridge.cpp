@@ -201,6 +201,9 @@ void describe(Json& j, const Control& c) {
     j.key("align").text(c.align == Align::Center ? "center" : c.align == Align::Right ? "right" : "left");
     j.key("border").boolean(c.border);
     j.key("pulse").num(c.pulseCount).key("pulseKind").text(c.pulseKind).key("pace").num(c.paceMs);
+    // A label or picture that does something when clicked (the visitor's
+    // notice, the monster's picture box).
+    j.key("clickable").boolean(static_cast<bool>(c.onClick));
     switch (c.type()) {
     case ControlType::Button:
         if (const auto& d = static_cast<const Button&>(c).fileDialog) j.key("file").open('{').key("target").text(d->target).key("filter").text(d->filter).close('}');
@@ -319,11 +322,13 @@ EMSCRIPTEN_KEEPALIVE const char* kv_start(const char* playerDir, const char* dat
     return g_out.c_str();
 }
 
-// The loaded screens in their order, with their controls.
+// The loaded screens in their order, with their controls, and the bounds of
+// every window the game shows ("largest"), which the page scales to fit.
 EMSCRIPTEN_KEEPALIVE const char* kv_frame() {
     Json j;
     j.open('{');
     j.key("ended").boolean(!g_game || g_game->game.host.ended());
+    j.key("largest").open('{').key("w").num(kLargestScreenWidth).key("h").num(kLargestScreenHeight).close('}');
     j.key("screens").open('[');
     if (g_game)
         for (const Screen* s : g_game->game.host.screens()) {
@@ -332,6 +337,7 @@ EMSCRIPTEN_KEEPALIVE const char* kv_frame() {
             j.key("w").num(s->width).key("h").num(s->height);
             j.key("visible").boolean(s->visible).key("enabled").boolean(s->enabled);
             j.key("borderless").boolean(s->borderless).key("closeBox").boolean(s->closeBox || s->cancelButton);
+            if (s->firstFocus) j.key("focus").text(s->firstFocus->name());
             colour(j, "back", s->backColor);
             j.key("background").num(pictureId(s->background));
             j.key("controls").open('[');

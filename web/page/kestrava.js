@@ -27,6 +27,7 @@
   const loadingText = document.getElementById('loading-text');
   const message = document.getElementById('message');
   const panel = document.getElementById('panel');
+  const stage = document.getElementById('stage');
   const savingMark = document.getElementById('saving');
 
   let core = null;           // the bridge's functions
@@ -428,6 +429,17 @@
     scratch.width = scratch.height = 0;
   }
 
+  // A label or picture that does something when clicked is pressed by Enter
+  // and Space too, once the keyboard has it.
+  function pressedByKeys(el) {
+    el.addEventListener('keydown', function (e) {
+      if ((e.key !== 'Enter' && e.key !== ' ') || e.isComposing || !el.classList.contains('clickable')) return;
+      e.preventDefault();
+      e.stopPropagation();
+      el.click();
+    });
+  }
+
   // The element of a control, made once.
   function makeView(screen, c) {
     let el;
@@ -447,10 +459,14 @@
       el.className = 'choice';
       const input = document.createElement('input');
       input.type = c.type === 'option' ? 'radio' : 'checkbox';
+      // The options of one group are one radio group: Tab stops at it once,
+      // the arrow keys move within it.
+      if (c.type === 'option') input.name = screen + '/' + (c.in || '') + '/' + c.group;
       const text = document.createElement('span');
       el.append(input, text);
-      input.addEventListener('click', function (e) {
-        e.preventDefault();
+      // The box the browser ticked is the player's move; what shows after
+      // it is what the game made of it (the frame drawn next).
+      input.addEventListener('change', function () {
         send(function () { core.click(screen, el.model.name); });
       });
       break;
@@ -497,6 +513,7 @@
       el.addEventListener('click', function () {
         if (el.model.enabled) send(function () { core.click(screen, el.model.name); });
       });
+      pressedByKeys(el);
       break;
     case 'gauge':
       el = document.createElement('div');
@@ -509,6 +526,7 @@
       el.addEventListener('click', function () {
         if (el.model.enabled) send(function () { core.click(screen, el.model.name); });
       });
+      pressedByKeys(el);
     }
     el.classList.add('c', c.type);
     el.dataset.control = c.name;
@@ -526,6 +544,20 @@
     el.classList.toggle('hidden', !c.visible);
     el.classList.toggle('disabled', !c.enabled);
     el.classList.toggle('border', !!c.border);
+    if (c.type === 'label' || c.type === 'picture' || c.type === 'image') {
+      // Clickable: in the keyboard's order, under a pointing hand.
+      const clickable = !!c.clickable && c.enabled && c.visible;
+      if (el.classList.contains('clickable') !== clickable) {
+        el.classList.toggle('clickable', clickable);
+        if (clickable) {
+          el.tabIndex = 0;
+          el.setAttribute('role', 'button');
+        } else {
+          el.removeAttribute('tabindex');
+          el.removeAttribute('role');
+        }
+      }
+    }
     s.color = c.fore !== undefined ? css(c.fore) : '';
     s.backgroundColor = c.back !== undefined && c.type !== 'button' ? css(c.back) : '';
     s.fontWeight = c.bold ? 'bold' : '';
@@ -627,8 +659,9 @@
     const background = client.appendChild(document.createElement('canvas'));
     background.className = 'background';
     root.addEventListener('pointerdown', function () { raise(s.name); }, true);
-    desktop.appendChild(root);
-    return {root: root, title: title, client: client, background: background, views: new Map(), shown: false, enabled: true, w: 0, h: 0};
+    stage.appendChild(root);
+    return {root: root, title: title, client: client, background: background, views: new Map(), shown: false, enabled: true,
+            w: 0, h: 0, focus: null};
   }
 
   function raise(name) {
@@ -639,42 +672,106 @@
     stack();
   }
 
+  // The active window (the last shown that takes moves) is on top; the
+  // others are inert, out of the keyboard's way, as covered and disabled
+  // windows are on the desktop.
   function stack() {
     const top = activeScreen();
     order.forEach(function (name, i) {
       const w = windows.get(name);
       w.root.style.zIndex = String(10 + i);
       w.root.classList.toggle('inactive', name !== top);
+      w.root.inert = name !== top;
     });
   }
 
-  // The windows are centred in the page at one scale for all: a whole
-  // number when the largest fits at 1 or more (pixel art stays crisp), less
-  // on a screen too small for it, such as a phone held sideways.
-  function layout() {
-    let widest = 0, tallest = 0;
-    windows.forEach(function (w) {
-      if (!w.shown) return;
-      widest = Math.max(widest, w.w + 2);
-      tallest = Math.max(tallest, w.h + (w.title ? 22 : 0) + 2);
-    });
-    // The tools' strip along the bottom is kept clear.
+  // ---- The scale -------------------------------------------------------------
+
+  // Every window is drawn at one scale for the whole session, chosen from the
+  // page's size and the largest window the game shows (the core's frame says
+  // how large): a whole number where that fills the page well, as pixel art
+  // stays crisp at whole steps, and a fraction where a whole number would
+  // leave most of the page empty (then pictures are drawn smooth, as the
+  // desktop's zoom draws them between whole steps). The player may choose
+  // another with the zoom in the tools' strip, kept in the browser. The
+  // browser's own zoom is left to act: a change of the device's pixel ratio
+  // chooses nothing anew, only a change of the page's size does.
+  const ZOOMS = [0.5, 0.75, 1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4];
+  const ZOOM_KEPT = 'kestrava-zoom';
+  // CSS zoom, where the browser has it and measures what it zoomed as drawn
+  // (WebKit draws it but measures as if unzoomed, which its own WebDriver
+  // and any measuring script trip over); a transform otherwise.
+  const zoomable = (function () {
+    if (!window.CSS || !CSS.supports || !CSS.supports('zoom', '2')) return false;
+    const probe = document.body.appendChild(document.createElement('div'));
+    probe.style.cssText = 'position:absolute;visibility:hidden;zoom:2;width:10px;height:10px';
+    const drawn = probe.getBoundingClientRect().width;
+    probe.remove();
+    return Math.abs(drawn - 20) < 0.5;
+  })();
+  let largest = {w: 576, h: 380};
+  let chosenZoom = ZOOMS.includes(Number(localStorage.getItem(ZOOM_KEPT))) ? Number(localStorage.getItem(ZOOM_KEPT)) : 0;
+  let fitted = 0;
+  let pageSize = '';
+
+  function fittedScale() {
     const vw = desktop.clientWidth, vh = desktop.clientHeight - TOOLS_HEIGHT;
-    if (widest > 0) {
-      const fit = Math.min(vw / widest, vh / tallest);
-      scale = fit >= 1 ? Math.floor(fit) : fit;
+    const fit = Math.min(vw / (largest.w + 2), vh / (largest.h + 24));
+    const whole = Math.floor(fit);
+    if (whole >= 1 && (whole / fit) * (whole / fit) >= 0.5) return whole;
+    return Math.max(0.25, Math.floor(fit * 20) / 20);
+  }
+
+  function chooseScale() {
+    const size = desktop.clientWidth + 'x' + desktop.clientHeight;
+    if (size !== pageSize || !fitted) {
+      pageSize = size;
+      fitted = fittedScale();
     }
+    scale = chosenZoom || fitted;
+    stage.classList.toggle('smooth', scale !== Math.round(scale));
+    if (zoomable) {
+      stage.style.zoom = String(scale);
+    } else {
+      stage.style.transform = 'scale(' + scale + ')';
+    }
+    zoomShown.textContent = Math.round(scale * 100) + '%';
+    zoomShown.title = chosenZoom ? 'ゲームの大きさ（押すと画面に合わせた大きさに戻します）' : 'ゲームの大きさ（画面に合わせています）';
+  }
+
+  // The windows are centred in the page, above the tools' strip, the last
+  // shown on top.
+  function layout() {
+    chooseScale();
+    const vw = desktop.clientWidth / scale, vh = (desktop.clientHeight - TOOLS_HEIGHT) / scale;
     windows.forEach(function (w) {
-      const width = (w.w + 2) * scale, height = (w.h + (w.title ? 22 : 0) + 2) * scale;
-      w.root.style.transform = 'scale(' + scale + ')';
+      const width = w.w + 2, height = w.h + (w.title ? 22 : 0) + 2;
       w.root.style.left = Math.round((vw - width) / 2) + 'px';
       w.root.style.top = Math.max(0, Math.round((vh - height) / 2)) + 'px';
     });
   }
   window.addEventListener('resize', layout);
 
+  function zoomTo(next) {
+    chosenZoom = next;
+    if (next) localStorage.setItem(ZOOM_KEPT, String(next));
+    else localStorage.removeItem(ZOOM_KEPT);
+    layout();
+  }
+  const zoomShown = document.getElementById('zoom-now');
+  document.getElementById('zoom-out').addEventListener('click', function () {
+    const smaller = ZOOMS.filter(function (z) { return z < scale - 0.001; });
+    if (smaller.length) zoomTo(smaller[smaller.length - 1]);
+  });
+  document.getElementById('zoom-in').addEventListener('click', function () {
+    const larger = ZOOMS.filter(function (z) { return z > scale + 0.001; });
+    if (larger.length) zoomTo(larger[0]);
+  });
+  zoomShown.addEventListener('click', function () { zoomTo(0); });
+
   function syncWindow(w, s) {
     w.enabled = s.enabled;
+    w.focus = s.focus || null;
     w.root.classList.toggle('disabled', !s.enabled);
     if (w.title && w.title.firstChild.textContent !== s.caption) w.title.firstChild.textContent = s.caption;
     if (w.title) w.title.lastChild.hidden = !s.closeBox;
@@ -775,6 +872,7 @@
 
   // The screens of a frame, drawn.
   function draw(frame) {
+    if (frame.largest) largest = frame.largest;
     const loaded = new Set();
     let newlyShown = null;
     picturesNamed.clear();
@@ -801,7 +899,6 @@
     });
     if (newlyShown) {
       raise(newlyShown);
-      focusFirst(windows.get(newlyShown));
       if (window.kestravaFirstFrame === undefined) mark('kestravaFirstFrame');
     }
     pictures.forEach(function (image, id) {
@@ -811,13 +908,33 @@
     });
     stack();
     layout();
+    keepFocus(!!newlyShown);
   }
 
-  function focusFirst(w) {
-    const el = w.client.querySelector('button:not([disabled]), input:not([disabled]), select:not([disabled]), textarea:not([disabled])');
-    if (el && !w.root.contains(document.activeElement)) el.focus({preventScroll: true});
+  // Whether an element takes the keyboard now.
+  function focusable(el) {
+    return !!el && !el.disabled && el.tabIndex >= 0 && !el.closest('.hidden, [inert]') && el.getClientRects().length > 0;
   }
 
+  // The keyboard is with the active window: on the control it had, while
+  // that can still take it; otherwise on the control a player would press
+  // next (the screen names it, or the first in order), as a window opens,
+  // and when the control that had it was hidden or disabled (Fight! once
+  // pressed, 話をする once the talk is on).
+  function keepFocus(opened) {
+    const top = activeScreen();
+    if (!top) return;
+    const w = windows.get(top);
+    const now = document.activeElement;
+    if (now && now.closest('dialog[open], #panel, #tools')) return;
+    if (!opened && now && w.root.contains(now) && focusable(now)) return;
+    const named = w.focus && w.views.get(w.focus);
+    const first = named && focusable(named.matches('.choice') ? named.firstChild : named) ? named
+      : Array.from(w.client.querySelectorAll('button, input, select, textarea, [tabindex="0"]')).find(focusable);
+    if (!first) return;
+    const target = first.matches('.choice') ? first.firstChild : first;
+    if (focusable(target)) target.focus({preventScroll: true});
+  }
 
   // ---- Files the player picks -------------------------------------------
 
