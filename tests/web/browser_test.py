@@ -20,13 +20,11 @@ screenshots of the title, the main screen and a battle at 1280 × 800 and at
 a phone's 844 × 390 into WORK/screenshots.
 """
 import argparse
-import io
 import os
 import shutil
 import signal
 import sys
 import time
-import zipfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import engines  # noqa: E402
@@ -62,6 +60,7 @@ MOVES = OPENING + [("choose", "NewMonsters", "ComboKind", "鳥族")] + NEW_MONST
     ("click", "EMenu1", "GO"),
     ("click", "BringUp", "Extras"),
     ("click", "ExtrasS", "OptionD"),
+    ("click", "ExtrasS", "Check1"),
     ("click", "ExtrasS", "Command1"),
 ] + TO_THE_ARENA + [
     ("bout", "Fighting"),
@@ -95,6 +94,10 @@ def play_moves(pl, moves, size):
         elif what == "bout":
             pl.p.wait(lambda: not pl.p.js("return !!document.querySelector(arguments[0])", window_css(screen)),
                       120, f"the bout on {screen} to end", interval=0.1)
+        if what in ("click", "key", "type", "choose"):
+            # Every control shows what the core made of the move: the option
+            # or box just clicked too, checked or not as the game says.
+            pl.drawn_as_core(f"{what} {screen} {' '.join(rest)}")
 
 
 def start_monster(pl, size):
@@ -228,10 +231,7 @@ def play(engine, server, work):
 
         # The backup: one zip of the player's folder, the save under its own name.
         p.click("#backup")
-        backup = p.wait(lambda: [b for n, b in p.downloads().items() if n.startswith("kestrava-backup-") and n.endswith(".zip")],
-                        20, "the backup's download")[0]
-        with zipfile.ZipFile(io.BytesIO(backup)) as z:
-            exported = z.read(NAME + ".kst")
+        exported = pl.zip_download(lambda n: n.startswith("kestrava-backup-") and n.endswith(".zip"))[NAME + ".kst"]
 
         # A save made by the desktop game, imported, listed and loaded.
         made = os.path.join(work, DESKTOP_NAME + ".kst")
@@ -254,12 +254,93 @@ def play(engine, server, work):
         pl.window("BringUp")
         if DESKTOP_NAME not in pl.text("BringUp", "MName") or "4321" not in pl.text("BringUp", "Label7"):
             fail("the imported monster did not load as the desktop game saved it")
+        by_keys_alone(pl)
         return exported
     except BaseException:
         pl.failed("desktop")
         raise
     finally:
         b.close()
+
+
+def by_keys_alone(pl):
+    """A day, a bout and a save with the keyboard alone, from the main
+    screen: as each window opens the control a player presses next has the
+    focus, Tab walks the active window's controls only (a group of options
+    is one stop, the arrow keys move within it), Enter presses, and Escape
+    in a town passes no day."""
+    def at(where):
+        try:
+            pl.p.wait(lambda: pl.focused() == where, 5, f"the focus on {where}")
+        except TimeoutError:
+            fail(f"the focus is on {pl.focused()}, not on {where}")
+
+    def tab_to(where, most):
+        stops = []
+        while pl.focused() != where:
+            if len(stops) == most:
+                fail(f"{where} is not reached in {most} Tabs: {stops}")
+            pl.key("Tab")
+            stops.append(pl.focused())
+        return stops
+
+    def press(key, what):
+        pl.key(key)
+        pl.drawn_as_core(f"{key} on {what}")
+
+    at("BringUp.BringMenu")
+    press("Enter", "メニュー")
+    pl.window("EMenu1")
+    at("EMenu1.MH")
+    press("ArrowRight", "the marathon's options")
+    at("EMenu1.MN")
+    if pl.p.js("return document.querySelector(arguments[0] + ' input').checked", control_css("EMenu1", "MN")) is not True:
+        fail("ArrowRight did not choose マラソン Normal")
+    # One stop a group of options, on its chosen one (five more groups), then 決定.
+    chosen = pl.p.js("""return Array.from(document.querySelectorAll('.window[data-screen="EMenu1"] .choice'))
+        .filter(function (c) { return c.firstChild.checked; }).map(function (c) { return 'EMenu1.' + c.dataset.control; });""")
+    stops = tab_to("EMenu1.GO", 6)
+    if stops != chosen[1:] + ["EMenu1.GO"]:
+        fail(f"Tab stops in the daily menu: {stops}, not one a group on its chosen option: {chosen[1:]}")
+    press("Enter", "決定")
+    pl.window("BringUp")
+    at("BringUp.BringMenu")
+    tab_to("BringUp.BringOut", 3)
+    press("Enter", "外出する")
+    pl.window("GoOut")
+    tab_to("GoOut.IzumiCity", 20)
+    press("Enter", "イズミの街")
+    pl.window("GoingTown")
+    pl.key("Escape")
+    time.sleep(0.3)
+    if not pl.shown(window_css("GoingTown")):
+        fail("Escape in the town left it (帰宅 passes the day)")
+    tab_to("GoingTown.Command4", 6)
+    press("Enter", "the arena")
+    pl.window("GoingArena")
+    tab_to("GoingArena.Command1", 6)
+    press("Enter", "a bout at the monster's rank")
+    pl.window("Fighting")
+    at("Fighting.Command1")
+    # Tab walks the battle's own controls (and the page's tools), never a
+    # covered window's.
+    walk = tab_to("Fighting.Command1", 12)
+    strays = [f for f in walk if not f.startswith("Fighting.") and f != "BUTTON"]
+    if strays:
+        fail(f"Tab in the battle reaches {strays}")
+    press("Enter", "Fight!")
+    pl.p.wait(lambda: not pl.shown(window_css("Fighting")), 120, "the bout to end", interval=0.1)
+    pl.window("GoingArena")
+    tab_to("GoingArena.Command4", 6)
+    press("Enter", "出る")
+    pl.window("GoingTown")
+    tab_to("GoingTown.ToTheHome", 6)
+    press("Enter", "帰宅")
+    pl.window("BringUp")
+    at("BringUp.BringMenu")
+    tab_to("BringUp.Save", 8)
+    press("Enter", "保存")
+    pl.p.wait(lambda: "保存完了" in pl.text("BringUp", "Labeling"), 10, "保存完了 by the keyboard")
 
 
 def phone_shots(engine, server, work):

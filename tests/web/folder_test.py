@@ -453,14 +453,13 @@ def backup(t):
     expected = {f"{NAME}.kst", f"{NAME}.gif", f"{ODD_NAME}.kst", f"{ODD_NAME}.gif", "Config.ksc", "Skill/OR大技.kss"}
     check(set(before) == expected, f"the store holds {sorted(before)}")
     pl.p.click("#backup")
-    zips = pl.p.wait(lambda: [n for n in pl.p.downloads() if n.startswith("kestrava-backup-") and n.endswith(".zip")], 20, "the backup")
-    data = pl.p.downloads()[zips[0]]
+    backup_name = pl.p.wait(lambda: [n for n in pl.p.downloads() if n.startswith("kestrava-backup-") and n.endswith(".zip")], 20,
+                            "the backup")[0]
+    inside = pl.zip_download(lambda n: n == backup_name)
+    check(inside == before, f"the backup holds {sorted(inside)}, not the store's files byte for byte")
     path = os.path.join(t.work, "backup.zip")
     with open(path, "wb") as f:
-        f.write(data)
-    with zipfile.ZipFile(path) as z:
-        inside = {i.filename: z.read(i) for i in z.infolist()}
-    check(inside == before, f"the backup holds {sorted(inside)}, not the store's files byte for byte")
+        f.write(pl.p.downloads()[backup_name])
     # The storage view says when the last backup was made, and empties the store.
     pl.p.click("#storage")
     pl.p.wait(lambda: "最後のバックアップ" in pl.p.js("return document.querySelector('dialog.storage').innerText"), 10, "the last backup")

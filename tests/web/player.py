@@ -1,9 +1,11 @@
 """The player's moves on the game's windows, the same in every engine
 (engines.py drives them), for the browser tests."""
+import io
 import os
 import subprocess
 import tempfile
 import time
+import zipfile
 
 
 class Failure(Exception):
@@ -70,6 +72,48 @@ return el.getClientRects().length > 0 && style.visibility !== 'hidden' && style.
 """
 
 
+# Where the page's controls differ from the core's own description of them
+# (its frame, asked for as the page asks for it): every shown screen's
+# controls, their shown, enabled, checked, chosen, text and caption state.
+# Nothing but a list of differences; empty when the page shows what the
+# core says.
+DIFFERS_FROM_CORE = """
+const frame = JSON.parse(Module.ccall('kv_frame', 'string', [], []));
+const diffs = [];
+const differ = function (what, page, core) {
+  if (JSON.stringify(page) !== JSON.stringify(core)) diffs.push(what + ': the page ' + JSON.stringify(page) + ', the core ' + JSON.stringify(core));
+};
+for (const s of frame.screens) {
+  const w = document.querySelector('.window[data-screen="' + s.name + '"]');
+  if (!s.visible) {
+    if (w && !w.hidden) diffs.push(s.name + ': shown, but hidden in the core');
+    continue;
+  }
+  if (!w || w.hidden) { diffs.push(s.name + ': not shown'); continue; }
+  for (const c of s.controls) {
+    if (c.type === 'timer') continue;
+    const el = w.querySelector('[data-control="' + c.name + '"]');
+    const at = s.name + '.' + c.name;
+    if (!el) { diffs.push(at + ': missing'); continue; }
+    differ(at + ' shown', !el.classList.contains('hidden'), c.visible);
+    if (!c.visible) continue;
+    const input = el.matches('.choice') ? el.querySelector('input') : el;
+    if ('disabled' in input && c.type !== 'picture' && c.type !== 'image') differ(at + ' enabled', !input.disabled, c.enabled);
+    if (c.type === 'option') differ(at + ' chosen', input.checked, c.chosen);
+    if (c.type === 'check') differ(at + ' checked', input.checked, c.checked);
+    if (c.type === 'option' || c.type === 'check') differ(at + ' caption', el.innerText.trim(), c.caption.trim());
+    if (c.type === 'button' || c.type === 'label') differ(at + ' caption', el.textContent, c.caption);
+    if (c.type === 'text') differ(at + ' text', el.value, c.text);
+    if (c.type === 'combo' || c.type === 'list') {
+      differ(at + ' items', Array.from(el.options, function (o) { return o.text; }), c.items);
+      differ(at + ' chosen', el.selectedIndex, c.chosen);
+    }
+  }
+}
+return diffs;
+"""
+
+
 class Player:
     """The player's moves on the game's windows in one tab."""
 
@@ -127,6 +171,34 @@ class Player:
 
     def text(self, screen, name):
         return self.p.js("return document.querySelector(arguments[0]).innerText", control_css(screen, name))
+
+    def differences(self):
+        """Where the page's controls show other than the core says (empty: none)."""
+        return self.p.js(DIFFERS_FROM_CORE)
+
+    def drawn_as_core(self, what, timeout=5):
+        """Waits until every control shows what the core says, after a move."""
+        try:
+            self.p.wait(lambda: not self.differences(), timeout, "the page to show the core's state")
+        except TimeoutError:
+            raise Failure(f"after {what} the page shows other than the core: " + "; ".join(self.differences()[:6])) from None
+
+    def zip_download(self, named, timeout=20):
+        """{name: bytes} of the first zip the browser downloaded whose file
+        name passes named, once it reads whole (a browser may show a
+        download's file before all of it is written)."""
+        def whole():
+            for name, data in self.p.downloads().items():
+                if not named(name):
+                    continue
+                try:
+                    with zipfile.ZipFile(io.BytesIO(data)) as z:
+                        if z.testzip() is None:
+                            return {i.filename: z.read(i) for i in z.infolist()}
+                except zipfile.BadZipFile:
+                    pass
+            return None
+        return self.p.wait(whole, timeout, "a whole zip downloaded")
 
     def message(self):
         """The word over the game."""
